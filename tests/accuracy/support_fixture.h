@@ -1,0 +1,36 @@
+#pragma once
+// Small datasets for the accuracy tests, built in memory.
+
+#include <string>
+#include <vector>
+
+#include "model/datasets.h"
+
+namespace kes::testing {
+
+struct PlotStation {
+  std::string Name;
+  float Lon = 0;
+  float Lat = 0;
+  std::vector<double> Estimate;  // one per parameter column
+  std::vector<double> Observed;
+};
+
+struct PlotData {
+  ReferenceDataset Ref;
+  RunResult Run;
+};
+
+// Parameter columns from ColFirstParam on, named `params`; the value columns
+// 1 to 5 hold the coordinates and zeros.
+PlotData MakePlotData(const std::vector<std::string>& params,
+                      const std::vector<PlotStation>& stations);
+
+// One parameter "P" with the given (estimate, observed) pairs at (i, i).
+PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs);
+
+// The leave-one-out result of the reference fixture ref.csv run with
+// "Interpolation", exponent "-2" and radius "2" (Tmean, Prec, Sun).
+PlotData FixtureRun();
+
+}  // namespace kes::testing
