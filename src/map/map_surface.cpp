@@ -1,0 +1,252 @@
+#include "map/map_surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kes {
+
+namespace {
+
+bool Finite(double a) { return std::isfinite(a); }
+
+// Liang-Barsky clipping of the segment (x1,y1)-(x2,y2) against
+// [xmin, xmax] x [ymin, ymax]; false when nothing of it lies inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+                 double xmax, double ymax) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const double ox = x1;
+  const double oy = y1;
+  if (t1 < 1.0) {
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+  }
+  if (t0 > 0.0) {
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+  }
+  return true;
+}
+
+}  // namespace
+
+MapSurface::MapSurface(QSize pixelSize) {
+  canvas_ = QImage(pixelSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+  canvas_.fill(backColor_);
+}
+
+void MapSurface::SetPixelSize(QSize pixelSize) {
+  pixelSize = pixelSize.expandedTo(QSize(0, 0));
+  if (pixelSize == canvas_.size()) return;
+  auto resized = [&](const QImage& old) {
+    QImage img(pixelSize, QImage::Format_RGB32);
+    img.fill(backColor_);
+    if (!old.isNull() && !img.isNull()) {
+      QPainter p(&img);
+      p.drawImage(0, 0, old);
+    }
+    return img;
+  };
+  canvas_ = resized(canvas_);
+  if (background_) background_ = resized(*background_);
+  dirty_ = false;
+  Touch();
+}
+
+bool MapSurface::SetScale(const MapScale& scale) {
+  if (!scale.IsUsable()) return false;
+  scale_ = scale;
+  return true;
+}
+
+ScaleMapping MapSurface::Mapping() const {
+  // The stored scale is always usable, so Make cannot fail here.
+  return *ScaleMapping::Make(scale_, canvas_.size());
+}
+
+void MapSurface::Touch() {
+  if (!dirty_) {
+    dirty_ = true;
+    if (Changed) Changed();
+  }
+}
+
+void MapSurface::Clear() {
+  if (background_) {
+    canvas_ = *background_;
+  } else {
+    canvas_.fill(backColor_);
+  }
+  Touch();
+}
+
+void MapSurface::Commit() { background_ = canvas_; }
+
+bool MapSurface::Wipe() {
+  // The scale rectangle covers exactly the whole picture.
+  canvas_.fill(MapWhite);
+  Touch();
+  return true;
+}
+
+void MapSurface::SetPixel(int px, int py, QRgb color) {
+  if (px < 0 || py < 0 || px >= canvas_.width() || py >= canvas_.height()) return;
+  reinterpret_cast<QRgb*>(canvas_.scanLine(py))[px] = color | 0xff000000u;
+}
+
+void MapSurface::FillPixelRect(int x0, int y0, int x1, int y1, QRgb color) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, canvas_.width() - 1);
+  y1 = std::min(y1, canvas_.height() - 1);
+  if (x0 > x1 || y0 > y1) return;
+  for (int y = y0; y <= y1; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
+    std::fill(row + x0, row + x1 + 1, color | 0xff000000u);
+  }
+}
+
+bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
+  if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
+  const ScaleMapping m = Mapping();
+  double px1 = m.PixelX(x1);
+  double py1 = m.PixelY(y1);
+  double px2 = m.PixelX(x2);
+  double py2 = m.PixelY(y2);
+  if (!Finite(px1) || !Finite(py1) || !Finite(px2) || !Finite(py2)) return false;
+  Touch();
+  const int w = canvas_.width();
+  const int h = canvas_.height();
+  if (w == 0 || h == 0) return true;
+  // Clip to one pixel beyond the picture: the remaining coordinates are small
+  // enough for integer arithmetic.
+  if (!ClipSegment(px1, py1, px2, py2, -1.0, -1.0, w + 1.0, h + 1.0)) return true;
+  int ix = static_cast<int>(std::floor(px1));
+  int iy = static_cast<int>(std::floor(py1));
+  const int ex = static_cast<int>(std::floor(px2));
+  const int ey = static_cast<int>(std::floor(py2));
+  const int dx = std::abs(ex - ix);
+  const int dy = -std::abs(ey - iy);
+  const int sx = ix < ex ? 1 : -1;
+  const int sy = iy < ey ? 1 : -1;
+  int err = dx + dy;
+  uchar* bits = canvas_.bits();
+  const qsizetype bpl = canvas_.bytesPerLine();
+  const QRgb c = color | 0xff000000u;
+  for (;;) {
+    if (ix >= 0 && iy >= 0 && ix < w && iy < h) {
+      reinterpret_cast<QRgb*>(bits + iy * bpl)[ix] = c;
+    }
+    if (ix == ex && iy == ey) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      ix += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      iy += sy;
+    }
+  }
+  return true;
+}
+
+bool MapSurface::Box(double x1, double y1, double x2, double y2, QRgb color) {
+  return Line(x1, y1, x2, y1, color) && Line(x2, y1, x2, y2, color) &&
+         Line(x2, y2, x1, y2, color) && Line(x1, y2, x1, y1, color);
+}
+
+bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb color) {
+  if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
+  const ScaleMapping m = Mapping();
+  const double w = canvas_.width();
+  const double h = canvas_.height();
+  auto clampPx = [](double v, double hi) { return std::clamp(v, -1.0, hi + 1.0); };
+  double ax = m.PixelX(x1), bx = m.PixelX(x2);
+  double ay = m.PixelY(y1), by = m.PixelY(y2);
+  if (std::isnan(ax) || std::isnan(bx) || std::isnan(ay) || std::isnan(by)) return false;
+  ax = clampPx(ax, w);
+  bx = clampPx(bx, w);
+  ay = clampPx(ay, h);
+  by = clampPx(by, h);
+  Touch();
+  FillPixelRect(static_cast<int>(std::floor(std::min(ax, bx))),
+                static_cast<int>(std::floor(std::min(ay, by))),
+                static_cast<int>(std::floor(std::max(ax, bx))),
+                static_cast<int>(std::floor(std::max(ay, by))), color);
+  return true;
+}
+
+bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
+  if (!Finite(x) || !Finite(y) || !Finite(r) || r < 0.0) return false;
+  const ScaleMapping m = Mapping();
+  const double cx = m.PixelX(x);
+  const double cy = m.PixelY(y);
+  const double pr = r * m.XFactor();
+  if (!Finite(cx) || !Finite(cy) || !Finite(pr)) return false;
+  Touch();
+  const int w = canvas_.width();
+  const int h = canvas_.height();
+  // Bounding box of the ring, clamped to the picture before narrowing to int.
+  const double bx0 = std::max(std::floor(cx - pr - 1.0), 0.0);
+  const double by0 = std::max(std::floor(cy - pr - 1.0), 0.0);
+  const double bx1 = std::min(std::ceil(cx + pr + 1.0), w - 1.0);
+  const double by1 = std::min(std::ceil(cy + pr + 1.0), h - 1.0);
+  if (bx0 > bx1 || by0 > by1) return true;
+  const QRgb oc = outline | 0xff000000u;
+  const QRgb fc = fill ? (*fill | 0xff000000u) : 0u;
+  const double outer = (pr + 0.5) * (pr + 0.5);
+  const double innerR = pr - 0.5;
+  const double inner = innerR > 0.0 ? innerR * innerR : -1.0;
+  bool any = false;
+  for (int j = static_cast<int>(by0); j <= static_cast<int>(by1); ++j) {
+    QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(j));
+    const double dy = j + 0.5 - cy;
+    for (int i = static_cast<int>(bx0); i <= static_cast<int>(bx1); ++i) {
+      const double dx = i + 0.5 - cx;
+      const double d2 = dx * dx + dy * dy;
+      if (d2 > outer) continue;
+      if (d2 < inner) {
+        if (fill) row[i] = fc;
+      } else {
+        row[i] = oc;
+        any = true;
+      }
+    }
+  }
+  if (!any) {
+    // Smaller than a pixel: the pixel under the centre still shows the dot.
+    const double fx = std::floor(cx);
+    const double fy = std::floor(cy);
+    if (fx >= 0.0 && fy >= 0.0 && fx < w && fy < h) {
+      SetPixel(static_cast<int>(fx), static_cast<int>(fy), outline);
+    }
+  }
+  return true;
+}
+
+void MapSurface::SetToolTipText(const QString& text) {
+  toolTip_ = text;
+  if (ToolTipChanged) ToolTipChanged(toolTip_);
+}
+
+}  // namespace kes

@@ -1,0 +1,97 @@
+#pragma once
+// A drawing surface in user units (degrees on the maps): a committed
+// background image and a canvas above it. Everything is drawn on the canvas;
+// Clear returns the canvas to the background, Commit makes the canvas the
+// background. The surface rasterises its own one-pixel lines, boxes and
+// circles, so results do not depend on a paint engine.
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "map/map_scale.h"
+
+namespace kes {
+
+constexpr QRgb MapWhite = qRgb(255, 255, 255);
+
+class MapSurface {
+ public:
+  explicit MapSurface(QSize pixelSize = QSize(1, 1));
+
+  // --- size and scale -----------------------------------------------------
+  // The pixel size of both layers. Existing pictures keep their top-left
+  // part; new area takes the background colour. Negative sizes count as 0.
+  void SetPixelSize(QSize pixelSize);
+  QSize PixelSize() const { return canvas_.size(); }
+
+  // Refuses (returns false, keeps the previous scale) a scale that is not
+  // usable: zero or negative width, zero height, or a value not finite.
+  bool SetScale(const MapScale& scale);
+  const MapScale& Scale() const { return scale_; }
+  ScaleMapping Mapping() const;
+
+  // Pixel position (continuous; pixel i covers [i, i + 1)) to user units and
+  // back, with the current scale and size.
+  QPointF ToUser(QPointF pixel) const { return Mapping().ToUser(pixel); }
+  QPointF ToPixel(double x, double y) const { return Mapping().ToPixel(x, y); }
+
+  // --- layers -------------------------------------------------------------
+  void SetBackColor(QRgb color) { backColor_ = color; }
+  QRgb BackColor() const { return backColor_; }
+  // The canvas becomes the background image, or the background colour where
+  // nothing has been committed yet.
+  void Clear();
+  // The background image becomes the canvas as shown.
+  void Commit();
+  // A white filled box over the whole scale rectangle, on the canvas only.
+  bool Wipe();
+  bool HasBackground() const { return background_.has_value(); }
+
+  const QImage& Canvas() const { return canvas_; }
+  // The committed picture; a null image before the first Commit.
+  QImage Background() const { return background_ ? *background_ : QImage(); }
+
+  // --- drawing, in user units ---------------------------------------------
+  // Each returns false when it cannot draw (a coordinate or radius that is
+  // not finite, a negative radius); a caller stops at the first failure.
+  // Lines are clipped in double precision, so endpoints far outside the view
+  // are fine.
+  bool Line(double x1, double y1, double x2, double y2, QRgb color);
+  // Outline of the rectangle with opposite corners (x1, y1) and (x2, y2).
+  bool Box(double x1, double y1, double x2, double y2, QRgb color);
+  // The same rectangle filled with the colour.
+  bool FilledBox(double x1, double y1, double x2, double y2, QRgb color);
+  // A circle with the radius in units of the x scale (round on the screen),
+  // outlined one pixel wide and filled when a fill colour is given. A circle
+  // smaller than a pixel still marks the pixel under its centre.
+  bool Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill);
+
+  // --- tooltip --------------------------------------------------------------
+  void SetToolTipText(const QString& text);
+  const QString& ToolTipText() const { return toolTip_; }
+
+  // --- notification for the widget that shows the surface ------------------
+  // Changed runs once when the canvas becomes different from what was last
+  // shown; MarkShown re-arms it. ToolTipChanged runs at every SetToolTipText.
+  std::function<void()> Changed;
+  std::function<void(const QString&)> ToolTipChanged;
+  void MarkShown() { dirty_ = false; }
+
+ private:
+  void Touch();
+  void SetPixel(int px, int py, QRgb color);
+  void FillPixelRect(int x0, int y0, int x1, int y1, QRgb color);
+
+  MapScale scale_ = WorldScale;
+  QImage canvas_;
+  std::optional<QImage> background_;
+  QRgb backColor_ = MapWhite;
+  QString toolTip_;
+  bool dirty_ = false;
+};
+
+}  // namespace kes
