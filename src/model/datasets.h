@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kes {
@@ -26,6 +27,15 @@ class Table {
   Table() = default;
   Table(int rows, int cols)
       : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows + 1) * (cols + 1), 0.0) {}
+  // Takes over row-major cells of (rows + 1) x (cols + 1); missing cells read 0.
+  static Table FromCells(int rows, int cols, std::vector<double> cells) {
+    Table t;
+    t.rows_ = rows;
+    t.cols_ = cols;
+    t.cells_ = std::move(cells);
+    t.cells_.resize(static_cast<std::size_t>(rows + 1) * (cols + 1), 0.0);
+    return t;
+  }
 
   int rows() const { return rows_; }
   int cols() const { return cols_; }

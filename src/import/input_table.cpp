@@ -1,0 +1,133 @@
+#include "import/input_table.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <stdexcept>
+
+#include "import/field_stream.h"
+#include "import/text_encoding.h"
+#include "model/datasets.h"
+#include "model/numbers.h"
+
+namespace kes {
+namespace {
+
+// Adds a row of zeros and returns its first cell (column 0).
+double* AddRow(InputTable& t) {
+  const std::size_t stride = static_cast<std::size_t>(t.StoredColumns) + 1;
+  t.RowValue.resize(t.RowValue.size() + stride, 0.0);
+  return t.RowValue.data() + t.RowValue.size() - stride;
+}
+
+// A numeric site name from the second row on: its standard text.
+std::optional<std::string> NumericName(std::string_view field) {
+  const std::optional<double> value = LeadingNumber(field);
+  if (!value) return std::nullopt;
+  return NumberText(*value);
+}
+
+ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
+  std::string converted;
+  FieldStream in(DecodeInputText(bytes, converted));
+  InputTable t;
+
+  // Header detection: the first canonical number marks the first data row.
+  std::vector<std::string>& fb = t.Header;  // the first fields of the stream, by position
+  int p = -1;
+  for (int pos = 0;; ++pos) {
+    const std::optional<std::string_view> field = in.Next();
+    if (!field) return ImportError::NoHeaderEnd;
+    fb.emplace_back(*field);
+    if (IsCanonicalNumber(*field)) {
+      p = pos;
+      break;
+    }
+    if (pos == MaxFirstCanonicalPosition) return ImportError::HeaderTooLong;
+  }
+  if (p == 0) return ImportError::NoHeader;
+  // A first number in the second field leaves no value column.
+  if (p == 1) return ImportError::TooFewValueColumns;
+  for (int pos = p + 1; pos <= 2 * p - 2; ++pos) {
+    const std::optional<std::string_view> field = in.Next();
+    if (!field) return ImportError::Truncated;
+    fb.emplace_back(*field);
+  }
+  // The second row's name (text names) or the first row's second-to-last value (numeric names).
+  const std::string q = fb[2 * p - 2];
+  t.NumericNames = IsCanonicalNumber(q);
+  const int f = t.NumericNames ? p - 1 : p - 2;
+  t.ValueColumns = f;
+  t.StoredColumns = stored_columns == AllColumns ? f : stored_columns;
+  const int kept = std::min(f, t.StoredColumns);
+
+  t.RowName.emplace_back();
+  AddRow(t);  // row 0 is never written
+
+  // Row 1, from the fields already read.
+  {
+    double* row = AddRow(t);
+    const int name_pos = t.NumericNames ? p : p - 1;
+    t.RowName.push_back(fb[name_pos]);
+    const int strict_columns = t.NumericNames ? f - 1 : f;
+    for (int c = 1; c <= strict_columns; ++c) {
+      const std::optional<double> value = StrictNumber(fb[name_pos + c]);
+      if (!value) return ImportError::FirstRowNotNumeric;
+      if (c <= kept) row[c] = *value;
+    }
+    if (t.NumericNames) {
+      const std::optional<std::string_view> field = in.Next();
+      if (!field) return ImportError::Truncated;
+      const std::optional<double> value = LeadingNumber(*field);
+      if (!value) return ImportError::ValueOutOfRange;
+      if (f <= kept) row[f] = *value;
+    }
+  }
+  fb.resize(static_cast<std::size_t>(f) + 1);  // the header stays; the row fields go
+  fb.shrink_to_fit();
+
+  // Rows 2 and later. Text names: the second row's name has been read (q).
+  for (int i = 2;; ++i) {
+    if (!(i == 2 && !t.NumericNames) && in.AtEnd()) break;
+    if (i > MaxDataRows) return ImportError::TooManyRows;
+    if (i == 2 && !t.NumericNames) {
+      t.RowName.push_back(q);
+    } else {
+      const std::optional<std::string_view> field = in.Next();
+      if (!field) return ImportError::Truncated;
+      if (t.NumericNames) {
+        std::optional<std::string> name = NumericName(*field);
+        if (!name) return ImportError::ValueOutOfRange;
+        t.RowName.push_back(std::move(*name));
+      } else {
+        t.RowName.emplace_back(*field);
+      }
+    }
+    double* row = AddRow(t);
+    for (int c = 1; c <= f; ++c) {
+      const std::optional<std::string_view> field = in.Next();
+      if (!field) return ImportError::Truncated;
+      const std::optional<double> value = LeadingNumber(*field);
+      if (!value) return ImportError::ValueOutOfRange;
+      // The second row reads an empty cell as 0; later rows refuse it.
+      if (i >= 3 && field->empty()) return ImportError::BlankCell;
+      if (c <= kept) row[c] = *value;
+    }
+  }
+  t.RowCount = static_cast<int>(t.RowName.size()) - 1;
+  return t;
+}
+
+}  // namespace
+
+ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns) {
+  try {
+    return Read(bytes, stored_columns);
+  } catch (const std::bad_alloc&) {
+    return ImportError::OutOfMemory;
+  } catch (const std::length_error&) {
+    return ImportError::OutOfMemory;
+  }
+}
+
+}  // namespace kes

@@ -1,0 +1,60 @@
+#pragma once
+// Importing the two input files: bytes or a file in, a complete dataset or
+// the reason for the failure out. Nothing is changed by a failed import.
+//
+//   ReferenceOutcome r = ImportReferenceFile(path);
+//   if (!r) { if (r.error() == ImportError::BlankCell) { /* "Blanc cell detected." */ } return; }
+//   reference = std::move(r.value().Dataset);   // r.value().Extent: the new MapExtent
+//
+//   TargetOutcome t = ImportTargetFile(path, reference);
+//   if (t) targets = std::move(t.value());
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "import/import_error.h"
+#include "model/datasets.h"
+#include "model/map_extent.h"
+
+namespace kes {
+
+// Which file ImportData reads.
+enum class DataKind : std::int16_t { Reference = 0, Target = 2 };
+
+struct ReferenceImport {
+  ReferenceDataset Dataset;
+  MapExtent Extent;  // SetMapExtent of the dataset, never degenerate
+};
+
+using ReferenceOutcome = ImportResult<ReferenceImport>;
+using TargetOutcome = ImportResult<TargetDataset>;
+
+ReferenceOutcome ImportReferenceBytes(std::string_view bytes);
+ReferenceOutcome ImportReferenceFile(const std::string& path);
+
+// The targets take the reference's columns and column names.
+TargetOutcome ImportTargetBytes(std::string_view bytes, const ReferenceDataset& reference);
+TargetOutcome ImportTargetFile(const std::string& path, const ReferenceDataset& reference);
+
+// The whole content of a file; CannotOpen or OutOfMemory when it cannot be had.
+ImportResult<std::string> ReadWholeFile(const std::string& path);
+
+// The datasets with their flags and the map extent, as the imports leave them.
+struct ImportedData {
+  ReferenceDataset Reference;
+  TargetDataset Targets;
+  MapExtent Extent = WorldMapExtent();
+  bool RefLoaded = false;
+  bool TargetLoaded = false;
+};
+
+// One import of the given kind: on success replaces the reference (with the
+// extent) or the targets and sets its flag; on failure returns the error and
+// leaves `data` exactly as it was.
+std::optional<ImportError> ApplyImport(ImportedData& data, DataKind kind, std::string_view bytes);
+std::optional<ImportError> ApplyImportFile(ImportedData& data, DataKind kind,
+                                           const std::string& path);
+
+}  // namespace kes
