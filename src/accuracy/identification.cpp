@@ -1,6 +1,7 @@
 #include "accuracy/identification.h"
 
 #include "accuracy/column_search.h"
+#include "map/map_surface.h"
 #include "model/numbers.h"
 
 namespace kes {
@@ -29,6 +30,27 @@ std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int 
   };
   return at(ref.RefName, station) + ", " + at(ref.ColName, col) + "=" +
          NumberText(RoundToDecimals(ref.RefValue.at(station, col), 2));
+}
+
+bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface& magnifier, const ReferenceDataset& ref,
+                            const std::vector<int>& stations, std::string_view radiusText) {
+  for (int i : stations) {
+    if (i < 1 || static_cast<std::size_t>(i) >= ref.RefLon.size() ||
+        static_cast<std::size_t>(i) >= ref.RefLat.size()) {
+      continue;
+    }
+    const double lon = ref.RefLon[static_cast<std::size_t>(i)];
+    const double lat = ref.RefLat[static_cast<std::size_t>(i)];
+    if (!mainMap.Circle(lon, lat, MainMapMarkRadius, IdentifyMarkColor, IdentifyMarkColor)) {
+      return false;
+    }
+    const auto searchRadius = LeadingNumber(radiusText);
+    if (!searchRadius) continue;
+    const auto r = ToFloat(*searchRadius / MagnifierMarkDivisor);
+    if (!r || *r < 0.0f) continue;
+    magnifier.Circle(lon, lat, *r, IdentifyMarkColor, IdentifyMarkColor);
+  }
+  return true;
 }
 
 }  // namespace kes

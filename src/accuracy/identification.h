@@ -2,12 +2,18 @@
 // Which stations of the accuracy plot lie under the pointer, and the text
 // that names one of them.
 
+#include <QRgb>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/datasets.h"
 
 namespace kes {
+
+class MapSurface;
+
+constexpr QRgb IdentifyMarkColor = qRgb(255, 0, 0);
 
 constexpr float IdentifyHalfSizeDivisor = 80.0f;
 constexpr double MainMapMarkRadius = 0.4;      // degrees, above the 0.25 station dot
@@ -22,5 +28,13 @@ std::vector<int> StationsUnderPointer(const ReferenceDataset& ref, const RunResu
 
 // "<name>, <column>=<observed rounded to 2 decimals>".
 std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int col);
+
+// A red disc on both maps for every station given, in order: radius 0.4
+// degrees on the main map, and SearchRadius / 16 on the magnifier, the radius
+// text read leniently for every mark. A magnifier radius that cannot be drawn
+// (negative, beyond the float range) leaves out that mark only. False when
+// the main map refuses a mark; the marking stops there.
+bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface& magnifier, const ReferenceDataset& ref,
+                            const std::vector<int>& stations, std::string_view radiusText);
 
 }  // namespace kes

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "accuracy/column_search.h"
+#include "map/map_surface.h"
 #include "support_fixture.h"
 
 namespace kes {
@@ -78,6 +79,36 @@ TEST(IdentificationTooltip, NamesStationColumnAndObservedValue) {
   EXPECT_EQ(IdentificationTooltip(d.Ref, 1, 7), "Alpha, Prec=0.12");
   EXPECT_EQ(IdentificationTooltip(d.Ref, 2, 6), "Beta, Tmean=0.38");
   EXPECT_EQ(IdentificationTooltip(d.Ref, 2, 7), "Beta, Prec=0");
+}
+
+TEST(MarkIdentifiedStations, RedDiscsOnBothMaps) {
+  // 20 pixels per degree on both surfaces.
+  const MapScale scale{0, 20, 20, -20};
+  const auto red = [](const MapSurface& s, double x, double y) {
+    const QPointF p = s.ToPixel(x, y);
+    return (s.Canvas().pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xffffffu) ==
+           (IdentifyMarkColor & 0xffffffu);
+  };
+  const auto d = MakePlotData({"P"}, {{"A", 5, 5, {0}, {0}}, {"B", 15, 10, {0}, {0}}});
+  const struct {
+    const char* radius;
+    bool magnifierAt02;  // a point 0.16 degrees east of the station
+    bool magnifierCentre;
+  } cases[] = {{"3", true, true},      // radius 3 / 16 = 0.1875: 3.75 pixels
+               {"1.6", false, true},   // 0.1 degrees
+               {"abc", false, true},   // radius 0: the pixel under the centre
+               {"-3", false, false},   // cannot be drawn: left out
+               {"1e400", false, false}};
+  for (const auto& c : cases) {
+    MapSurface mainMap(QSize(400, 400)), magnifier(QSize(400, 400));
+    ASSERT_TRUE(mainMap.SetScale(scale) && magnifier.SetScale(scale));
+    EXPECT_TRUE(MarkIdentifiedStations(mainMap, magnifier, d.Ref, {2}, c.radius));
+    EXPECT_TRUE(red(mainMap, 15, 10) && red(mainMap, 15.35, 10)) << c.radius;
+    EXPECT_FALSE(red(mainMap, 15.45, 10) || red(mainMap, 5, 5)) << c.radius;
+    EXPECT_EQ(red(magnifier, 15, 10), c.magnifierCentre) << c.radius;
+    EXPECT_EQ(red(magnifier, 15.16, 10), c.magnifierAt02) << c.radius;
+    EXPECT_FALSE(red(magnifier, 5, 5)) << c.radius;
+  }
 }
 
 }  // namespace
