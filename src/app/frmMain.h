@@ -8,6 +8,7 @@
 
 #include "app/common_dialog.h"
 #include "map/base_map.h"
+#include "model/map_extent.h"
 #include "model/datasets.h"
 
 class QAction;
@@ -101,8 +102,7 @@ class FrmMain : public QMainWindow {
   void BuildControls();
   void LoadMainWindow();
   void ExitProgram();
-  bool SetMapExtent();
-  void FitMapWindow();
+  void ApplyMapWindowFit(const MapExtent& extent);
   void SetClientWidth(int pixels);
 
   QWidget* client_ = nullptr;

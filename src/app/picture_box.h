@@ -16,6 +16,10 @@ class PictureBox : public QFrame {
   MapSurface& Surface() { return surface_; }
   const MapSurface& Surface() const { return surface_; }
 
+  // Sets the geometry and sizes the surface at once, also while the window
+  // is hidden (resize events of hidden widgets wait until they are shown).
+  void PlaceAt(const QRect& geometry);
+
  signals:
   void mouseDown(Qt::MouseButton button, double x, double y);
   void mouseMove(Qt::MouseButtons buttons, double x, double y);

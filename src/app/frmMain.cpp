@@ -1,0 +1,424 @@
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <exception>
+
+#include "app/app_icon.h"
+#include "app/forms.h"
+#include "app/picture_box.h"
+#include "app/twips.h"
+#include "estimation/estimation_run.h"
+#include "estimation/result_file.h"
+#include "import/reader.h"
+#include "model/map_extent.h"
+
+namespace kes {
+
+namespace {
+
+// No exception may leave an event handler: a failure ends the handler
+// quietly and leaves the window usable.
+template <class F>
+void Guarded(FrmMain* form, F&& body) noexcept {
+  try {
+    body();
+  } catch (...) {
+    try {
+      form->EndBusy();
+    } catch (...) {
+    }
+  }
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+  detail::SetMainForm(this);
+  BuildControls();
+  LoadMainWindow();
+
+  connect(Combo1, &QComboBox::activated, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
+  for (QRadioButton* option : Option1) {
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) Guarded(this, [this] { InvalidateResults(); });
+    });
+  }
+  connect(Text3, &QLineEdit::textChanged, this, [this] {
+    Guarded(this, [this] {
+      // Closing the accuracy window gives "Run" the focus; while the user
+      // types in the radius box the focus stays here, so no keystroke is lost
+      // and a Space cannot start a run.
+      const bool typing = Text3->hasFocus();
+      InvalidateResults();
+      if (typing) Text3->setFocus();
+    });
+  });
+  connect(mnuHelp, &QAction::triggered, this, [this] { Guarded(this, [this] { ShowHelp(); }); });
+  connect(Command0, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportReference(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportTargets(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Guarded(this, [this] { RunEstimation(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveResult(); }); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveAccuracy(); }); });
+}
+
+FrmMain::~FrmMain() {
+  while (busyDepth_ > 0) EndBusy();
+  if (MainForm() == this) detail::SetMainForm(nullptr);
+}
+
+int FrmMain::TwipsX(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+int FrmMain::TwipsY(double twips) const { return TwipsToPixels(twips, logicalDpiY()); }
+
+MapSurface& FrmMain::Picture1Surface() { return Picture1->Surface(); }
+
+void FrmMain::BuildControls() {
+  setObjectName("frmMain");
+  setWindowTitle("Kestrune 1.1");
+  setWindowIcon(KestruneIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(QFont("Arial", 9));
+
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setFixedSize(TwipsX(13590), TwipsY(5460));
+  setCentralWidget(client_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(TwipsX(405), TwipsY(1155));
+
+  auto place = [this](QWidget* w, double l, double t, double wd, double h) {
+    w->setGeometry(TwipsRect(this, l, t, wd, h));
+  };
+
+  Frame1 = new QGroupBox(client_);
+  Frame1->setObjectName("Frame1");
+  place(Frame1, 240, 0, 2655, 2775);
+
+  Option1[0] = new QRadioButton("Minimum distance", Frame1);
+  Option1[0]->setObjectName("Option1_0");
+  place(Option1[0], 240, 360, 2175, 255);
+  Option1[1] = new QRadioButton("Interpolation", Frame1);
+  Option1[1]->setObjectName("Option1_1");
+  place(Option1[1], 240, 720, 2175, 255);
+  Option1[1]->setChecked(true);
+
+  Label1 = new QLabel("Weighting factor: ", Frame1);
+  Label1->setObjectName("Label1");
+  place(Label1, 600, 1080, 1455, 255);
+  Label2 = new QLabel("w = d", Frame1);
+  Label2->setObjectName("Label2");
+  QFont big("Arial", 12);
+  big.setBold(true);
+  Label2->setFont(big);
+  place(Label2, 600, 1560, 1095, 375);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Combo1 = new QComboBox(Frame1);
+  Combo1->setObjectName("Combo1");
+  Combo1->setEditable(true);
+  Combo1->setCompleter(nullptr);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  place(Combo1, 1320, 1440, 615, 345);
+
+  Label3 = new QLabel("Radius:", Frame1);
+  Label3->setObjectName("Label3");
+  place(Label3, 240, 2160, 1695, 255);
+  Text3 = new QLineEdit(Frame1);
+  Text3->setObjectName("Text3");
+  place(Text3, 960, 2160, 495, 345);
+  Combo2 = new QComboBox(Frame1);
+  Combo2->setObjectName("Combo2");
+  place(Combo2, 1440, 2160, 975, 345);
+
+  auto button = [&](const char* name, const char* text, double l, double t, double w, double h) {
+    auto* b = new QPushButton(text, client_);
+    b->setObjectName(name);
+    b->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    place(b, l, t, w, h);
+    return b;
+  };
+  Command0 = button("Command0", "Import reference dataset", 240, 3000, 2655, 375);
+  Command2 = button("Command2", "Import target cordinates", 240, 3480, 2655, 375);
+  Command3 = button("Command3", "Run", 240, 3960, 2655, 375);
+  Command4 = button("Command4", "Save result", 240, 4440, 2655, 375);
+  Command5 = button("Command5", "Save accuracy", 1440, 4440, 1455, 375);
+  Command5->setVisible(false);
+
+  Picture1 = new PictureBox(client_);
+  Picture1->setObjectName("Picture1");
+  QFont small("Arial");
+  small.setPointSizeF(8.25);
+  Picture1->setFont(small);
+  Picture1->PlaceAt(TwipsRect(this, 3840, 120, 9375, 4695));
+
+  auto edgeBox = [&](const char* name, Qt::Alignment align, double l, double t) {
+    auto* e = new QLineEdit(client_);
+    e->setObjectName(name);
+    e->setAlignment(align);
+    e->setEnabled(false);
+    e->setFrame(true);
+    place(e, l, t, 495, 315);
+    return e;
+  };
+  Text1[1] = edgeBox("Text1_1", Qt::AlignRight | Qt::AlignVCenter, 3240, 120);
+  Text1[0] = edgeBox("Text1_0", Qt::AlignRight | Qt::AlignVCenter, 3240, 4530);
+  Text2[0] = edgeBox("Text2_0", Qt::AlignHCenter | Qt::AlignVCenter, 3600, 4920);
+  Text2[1] = edgeBox("Text2_1", Qt::AlignHCenter | Qt::AlignVCenter, 12960, 4920);
+
+  ProgressBar1 = new QProgressBar(client_);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setRange(0, 100);
+  place(ProgressBar1, 0, 5265, 13590, 195);
+
+  mnuHelpTag = menuBar()->addMenu("Help");
+  mnuHelpTag->setObjectName("mnuHelpTag");
+  mnuHelp = mnuHelpTag->addAction("Help");
+  mnuHelp->setObjectName("mnuHelp");
+  mnuRBTag = new QMenu("RightButton", this);
+  mnuRBTag->setObjectName("mnuRBTag");
+  mnuCopyMap = mnuRBTag->addAction("Copy");
+  mnuCopyMap->setObjectName("mnuCopyMap");
+
+  // The tab order of the layout; labels, the frame and the disabled boxes
+  // never take the focus.
+  QWidget* order[] = {Command0, Command2, Command3, Command4, Option1[0], Option1[1], Combo1,
+                      Text3,    Picture1, Text1[0], Text1[1], Text2[0],   Text2[1],   Combo2,
+                      Command5};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+  for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Label1),
+                     static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                     static_cast<QWidget*>(ProgressBar1)}) {
+    w->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void FrmMain::LoadMainWindow() {
+  RefLoaded = false;
+  TargetLoaded = false;
+  // The text first, then the list: setting either is no choice from the list.
+  Combo1->addItems({"-1", "-2"});
+  Combo1->setCurrentIndex(-1);
+  Combo1->setEditText("-2");
+  Text3->setText("3");
+  Combo2->addItems({"Degree", "km"});
+  Combo2->setCurrentIndex(0);
+  Text3->setEnabled(true);
+  Combo2->setEnabled(false);
+  Command0->setEnabled(true);
+  Command2->setEnabled(false);
+  Command3->setEnabled(false);
+  Command4->setEnabled(false);
+  Command5->setEnabled(false);
+  ProgressBar1->setVisible(false);
+  Picture1Surface().SetScale(WorldScale);
+  Text1[0]->setText("-90");
+  Text1[1]->setText("90");
+  Text2[0]->setText("-180");
+  Text2[1]->setText("180");
+  DrawMapBackground();
+  Command0->setFocus();
+}
+
+ExtentTexts FrmMain::Extent() const {
+  return {Text1[0]->text().toStdString(), Text1[1]->text().toStdString(),
+          Text2[0]->text().toStdString(), Text2[1]->text().toStdString()};
+}
+
+bool FrmMain::DrawMapBackground() { return kes::DrawMapBackground(Picture1Surface()); }
+bool FrmMain::DrawBaseMap() { return kes::DrawBaseMap(Picture1Surface(), Extent(), Reference); }
+bool FrmMain::DrawTargets() { return kes::DrawTargets(Picture1Surface(), Extent(), Targets); }
+
+void FrmMain::InvalidateResults() {
+  Picture1Surface().Clear();
+  if (TargetLoaded) DrawTargets();
+  CloseMagForm();
+  CloseCorrelForm();
+  Command4->setEnabled(false);
+  Command5->setEnabled(false);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  Guarded(this, [this] { ExitProgram(); });
+  event->accept();
+}
+
+void FrmMain::ExitProgram() {
+  UnloadAll();
+  // Closing the last window ends the program's event loop.
+}
+
+void FrmMain::UnloadAll() {
+  CloseMagForm();
+  CloseCorrelForm();
+  CloseHelpForm();
+}
+
+void FrmMain::ShowHelp() { ShowHelpForm(); }
+
+// --- imports -----------------------------------------------------------------
+
+void FrmMain::ImportReference() { ImportData(0); }
+
+void FrmMain::ImportTargets() {
+  ImportData(2);
+  DrawTargets();
+}
+
+void FrmMain::ImportData(std::int16_t DataKind) {
+  QPushButton* own = DataKind == 0 ? Command0 : Command2;
+  auto fail = [own] { own->setEnabled(true); };
+  if (DataKind != 0 && DataKind != 2) return;
+  if (!CommonDialog1.ShowOpen(this)) return fail();
+  const std::string path = CommonDialog1.FileName().toStdString();
+
+  if (DataKind == 0) {
+    ReferenceOutcome outcome = ImportReferenceFile(path);
+    if (!outcome) {
+      if (outcome.error() == ImportError::BlankCell) {
+        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
+      }
+      return fail();
+    }
+    Reference = std::move(outcome.value().Dataset);
+    const MapExtent extent = outcome.value().Extent;
+    Text1[0]->setText(Q(extent.SouthText()));
+    Text1[1]->setText(Q(extent.NorthText()));
+    Text2[0]->setText(Q(extent.WestText()));
+    Text2[1]->setText(Q(extent.EastText()));
+    ApplyMapWindowFit(extent);
+    Picture1Surface().SetBackColor(MapWhite);
+    Picture1Surface().Clear();
+    if (!DrawBaseMap()) return fail();
+    RefLoaded = true;
+    Command0->setEnabled(false);
+    Command2->setEnabled(true);
+    Command2->setFocus();
+  } else {
+    TargetOutcome outcome = ImportTargetFile(path, Reference);
+    if (!outcome) {
+      if (outcome.error() == ImportError::BlankCell) {
+        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
+      }
+      return fail();
+    }
+    Targets = std::move(outcome.value());
+    TargetLoaded = true;
+    Command2->setEnabled(false);
+    Command3->setEnabled(true);
+    Command3->setFocus();
+  }
+}
+
+void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
+  const double dpiX = logicalDpiX();
+  const double dpiY = logicalDpiY();
+  // The outer width may not exceed the screen's available width; the fit
+  // then narrows the map and keeps its proportions.
+  const QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+  const double screenWidth =
+      scr ? PixelsToTwips(scr->availableGeometry().width(), dpiX) : 1.0e9;
+  const MapWindowFit fit = kes::FitMapWindow(extent, screenWidth);
+  const int border = std::max(0, frameGeometry().width() - width());
+  const int clientWidth = std::max(1, TwipsToPixels(fit.WindowWidth, dpiX) - border);
+  Picture1->PlaceAt(QRect(TwipsX(MapWindowLayout::Picture1Left), TwipsY(MapWindowLayout::Picture1Top),
+                          TwipsToPixels(fit.Picture1Width, dpiX),
+                          TwipsToPixels(fit.Picture1Height, dpiY)));
+  Text2[1]->move(TwipsToPixels(fit.Text2_1Left, dpiX), TwipsToPixels(fit.Text2Top, dpiY));
+  Text2[0]->move(Text2[0]->x(), TwipsToPixels(fit.Text2Top, dpiY));
+  Text1[0]->move(Text1[0]->x(), TwipsToPixels(fit.Text1_0Top, dpiY));
+  SetClientWidth(clientWidth);
+}
+
+void FrmMain::SetClientWidth(int pixels) {
+  client_->setFixedWidth(pixels);
+  ProgressBar1->setGeometry(0, ProgressBar1->y(), pixels, ProgressBar1->height());
+  layout()->activate();
+}
+
+// --- run and saves -------------------------------------------------------------
+
+void FrmMain::BeginBusy(int max) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ++busyDepth_;
+  ProgressBar1->setRange(0, std::max(max, 0));
+  ProgressBar1->setValue(0);
+  ProgressBar1->setVisible(true);
+  ProgressBar1->repaint();
+}
+
+void FrmMain::SetProgressValue(int value) {
+  const int old = ProgressBar1->value();
+  ProgressBar1->setValue(std::clamp(value, ProgressBar1->minimum(), ProgressBar1->maximum()));
+  // Paint at once (no event is handled meanwhile), but only when the bar
+  // visibly moves.
+  const int max = std::max(ProgressBar1->maximum(), 1);
+  const int w = ProgressBar1->width();
+  if (static_cast<long long>(old) * w / max != static_cast<long long>(ProgressBar1->value()) * w / max &&
+      ProgressBar1->isVisible()) {
+    ProgressBar1->repaint();
+  }
+}
+
+void FrmMain::EndBusy() {
+  ProgressBar1->setVisible(false);
+  ProgressBar1->setValue(0);
+  if (busyDepth_ > 0) {
+    --busyDepth_;
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void FrmMain::RunEstimation() {
+  BeginBusy(static_cast<int>(Reference.RefCount) + static_cast<int>(Targets.TargetCount));
+  const EstimationMethod method =
+      Option1[1]->isChecked() ? EstimationMethod::Interpolation : EstimationMethod::MinimumDistance;
+  const auto settings = ReadRunSettings(method, Combo1->currentText().toStdString(),
+                                        Text3->text().toStdString());
+  std::optional<RunResult> result;
+  if (settings) {
+    result = ComputeRunResult(Reference, Targets, *settings,
+                              [this](int done) { SetProgressValue(done); });
+  }
+  if (result) {
+    Result = std::move(*result);
+    Command5->setEnabled(true);
+    Command4->setEnabled(true);
+    Command4->setFocus();
+    ShowCorrelForm();
+  }
+  EndBusy();
+}
+
+void FrmMain::SaveResult() {
+  if (!CommonDialog1.ShowSave(this)) return;
+  BeginBusy(Targets.TargetCount);
+  SaveResultFile(CommonDialog1.FileName(), Reference, Targets, Result,
+                 [this](int row, int) { SetProgressValue(row); });
+  EndBusy();
+}
+
+void FrmMain::SaveAccuracy() {
+  if (!CommonDialog1.ShowSave(this)) return;
+  BeginBusy(Reference.RefCount);
+  SaveStationEstimateFile(CommonDialog1.FileName(), Reference, Result,
+                          [this](int row, int) { SetProgressValue(row); });
+  EndBusy();
+}
+
+}  // namespace kes

@@ -1,0 +1,50 @@
+#include "app/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace kes {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.Changed = [this] { update(); };
+  surface_.ToolTipChanged = [this](const QString& text) { setToolTip(text); };
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter p(this);
+  p.drawImage(contentsRect().topLeft(), surface_.Canvas());
+  surface_.MarkShown();
+}
+
+void PictureBox::PlaceAt(const QRect& geometry) {
+  setGeometry(geometry);
+  surface_.SetPixelSize(contentsRect().size());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  surface_.SetPixelSize(contentsRect().size());
+}
+
+QPointF PictureBox::ToUser(QPointF widgetPos) const {
+  return surface_.ToUser(widgetPos - QPointF(contentsRect().topLeft()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = ToUser(event->position());
+  emit mouseDown(event->button(), p.x(), p.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = ToUser(event->position());
+  emit mouseMove(event->buttons(), p.x(), p.y());
+}
+
+}  // namespace kes

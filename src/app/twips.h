@@ -1,0 +1,25 @@
+#pragma once
+// The layouts are given in units of 1/1440 inch; windows convert them with the
+// screen's logical DPI (at 96 DPI every length is a whole pixel).
+
+#include <QRect>
+#include <QWidget>
+#include <cmath>
+
+namespace kes {
+
+inline int TwipsToPixels(double twips, double dpi) {
+  return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+}
+
+inline double PixelsToTwips(double pixels, double dpi) { return pixels * 1440.0 / dpi; }
+
+// A control's rectangle from the layout table of its window.
+inline QRect TwipsRect(const QWidget* w, double left, double top, double width, double height) {
+  const double dx = w->logicalDpiX();
+  const double dy = w->logicalDpiY();
+  return QRect(TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
+               TwipsToPixels(height, dy));
+}
+
+}  // namespace kes
