@@ -1,0 +1,57 @@
+#pragma once
+// The estimation run: for every target and every parameter column an estimate
+// from the reference stations (EstimateTargets), and for every reference
+// station a leave-one-out estimate from the other stations (CrossValidate).
+// Core logic only; the window turns the progress callback into ProgressBar1.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "model/datasets.h"
+
+namespace kes {
+
+enum class EstimationMethod { MinimumDistance, Interpolation };
+
+constexpr double InitialMinDistance = 9999.0;
+
+struct RunSettings {
+  EstimationMethod Method = EstimationMethod::Interpolation;
+  std::int16_t WeightExponent = -2;  // n of w = d^n
+  double SearchRadius = 3.0;         // degrees
+};
+
+// The exponent box: its leading number rounded half to even; empty when the
+// rounded value does not fit 16 bits (the run is then refused).
+std::optional<std::int16_t> ReadWeightExponent(std::string_view text);
+
+// The radius box: its leading number, 0 when there is none; empty when the
+// number lies beyond the range of a double (the run is then refused).
+std::optional<double> ReadSearchRadius(std::string_view text);
+
+// Both texts read as above; empty when either is refused.
+std::optional<RunSettings> ReadRunSettings(EstimationMethod method, std::string_view exponentText,
+                                           std::string_view radiusText);
+
+// Called on the calling thread only, with the number of points (targets and
+// stations together, at most TargetCount + RefCount) finished so far; the
+// last call reports all of them.
+using RunProgress = std::function<void(int pointsDone)>;
+
+struct RunOptions {
+  int Threads = 0;  // 0: one worker per hardware thread; 1: everything on the calling thread
+};
+
+// Makes a new RunResult from the two datasets. Empty when the run is refused:
+// a radius that is not finite, tables whose sizes disagree with their counts,
+// or memory that cannot be had. Weights, weight sums and estimates that leave
+// the range of a double give MissingValue (a whole point for a weight or
+// weight sum, one column for an estimate).
+std::optional<RunResult> ComputeRunResult(const ReferenceDataset& ref, const TargetDataset& targets,
+                                          const RunSettings& settings,
+                                          const RunProgress& progress = {},
+                                          const RunOptions& options = {});
+
+}  // namespace kes

@@ -1,0 +1,69 @@
+#pragma once
+// A uniform grid over the station positions for the radius search. It only
+// narrows the stations down: the caller still computes each candidate's
+// distance and makes the final `d <= radius` test itself, so the grid must
+// never leave out a station that the test would accept. It errs on the side
+// of too many candidates; candidates do not come in station order.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kes {
+
+class StationGrid {
+ public:
+  StationGrid() = default;
+  // x and y are indexed by station number 1 .. size() - 1; a station with a
+  // coordinate that is not finite is left out (its distance to any point is
+  // infinite or not a number, never within a finite radius).
+  StationGrid(const std::vector<double>& x, const std::vector<double>& y, double radius);
+
+  // Calls visit(j) for every station j that may lie within `radius` of
+  // (px, py), and possibly for others.
+  template <typename Visit>
+  void ForEachCandidate(double px, double py, double radius, Visit&& visit) const {
+    if (!(radius > 0.0) || !std::isfinite(px) || !std::isfinite(py) || cells_x_ == 0) return;
+    const double reachX = Reach(px, radius);
+    const double reachY = Reach(py, radius);
+    const int x0 = Cell(px - reachX, min_x_, cells_x_);
+    const int x1 = Cell(px + reachX, min_x_, cells_x_);
+    const int y0 = Cell(py - reachY, min_y_, cells_y_);
+    const int y1 = Cell(py + reachY, min_y_, cells_y_);
+    for (int cy = y0; cy <= y1; ++cy) {
+      const int row = cy * cells_x_;
+      const int* it = items_.data() + start_[row + x0];
+      const int* end = items_.data() + start_[row + x1 + 1];
+      for (; it != end; ++it) visit(*it);
+    }
+  }
+
+ private:
+  // How far the box around a point reaches. A distance within the radius
+  // implies that each coordinate difference is within the radius up to a few
+  // roundings (relative 2^-52 of the radius and of the coordinate, plus an
+  // absolute 2^-536 where a square falls below the normal range); the margin
+  // covers those many times over.
+  static double Reach(double p, double radius) {
+    return radius + radius * 1e-9 + std::fabs(p) * 1e-12 + 1e-150;
+  }
+
+  // Monotone in v, so every station between two bounds falls in a cell
+  // between the bounds' cells.
+  int Cell(double v, double min, int count) const {
+    const double f = std::floor((v - min) * inverse_cell_);
+    if (!(f >= 0.0)) return 0;
+    if (f >= count - 1) return count - 1;
+    return static_cast<int>(f);
+  }
+
+  double min_x_ = 0.0;
+  double min_y_ = 0.0;
+  double inverse_cell_ = 0.0;
+  int cells_x_ = 0;
+  int cells_y_ = 0;
+  std::vector<int> start_;  // per cell (row-major) where its stations begin in items_
+  std::vector<int> items_;  // station numbers, ascending within each cell
+};
+
+}  // namespace kes
