@@ -1,5 +1,10 @@
 #include "support_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include "estimation/estimation_run.h"
+#include "import/reader.h"
+
 namespace kes::testing {
 
 PlotData MakePlotData(const std::vector<std::string>& params,
@@ -48,15 +53,22 @@ PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs) {
 }
 
 PlotData FixtureRun() {
-  return MakePlotData(
-      {"Tmean", "Prec", "Sun"},
-      {
-          {"A", 1, 0, {-50.5, 51, 999}, {10, 4, 50}},
-          {"B", 0, 2, {-54.5, 68, 999}, {7, 10, 70}},
-          {"C", -2, 0, {-50, 50, 999}, {12, 1, 30}},
-          {"D", 0, -2.5, {MissingValue, MissingValue, MissingValue}, {100, 100, 100}},
-          {"E", 0, 0, {131.0 / 12.0, 5.0 / 6.0, 50}, {-50, 50, 999}},
-      });
+  PlotData d;
+  ImportedData data;
+  if (ApplyImportFile(data, DataKind::Reference, KES_TEST_DATA "/ref.csv") ||
+      ApplyImportFile(data, DataKind::Target, KES_TEST_DATA "/targets.csv")) {
+    ADD_FAILURE() << "the fixture cannot be imported";
+    return d;
+  }
+  const auto settings = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");
+  const auto run = settings ? ComputeRunResult(data.Reference, data.Targets, *settings) : std::nullopt;
+  if (!run) {
+    ADD_FAILURE() << "the fixture run was refused";
+    return d;
+  }
+  d.Ref = std::move(data.Reference);
+  d.Run = *run;
+  return d;
 }
 
 }  // namespace kes::testing

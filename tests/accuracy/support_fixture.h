@@ -29,7 +29,7 @@ PlotData MakePlotData(const std::vector<std::string>& params,
 // One parameter "P" with the given (estimate, observed) pairs at (i, i).
 PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs);
 
-// The leave-one-out result of the reference fixture ref.csv run with
+// The reference fixture data/ref.csv and its leave-one-out estimates, run with
 // "Interpolation", exponent "-2" and radius "2" (Tmean, Prec, Sun).
 PlotData FixtureRun();
 
