@@ -214,9 +214,10 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   if (bx0 > bx1 || by0 > by1) return true;
   const QRgb oc = outline | 0xff000000u;
   const QRgb fc = fill ? (*fill | 0xff000000u) : 0u;
-  const double outer = (pr + 0.5) * (pr + 0.5);
-  const double innerR = pr - 0.5;
-  const double inner = innerR > 0.0 ? innerR * innerR : -1.0;
+  // A pixel belongs to the circle when its centre lies strictly inside; the
+  // outline is the ring of those within one pixel of the edge.
+  const double outer = pr * pr;
+  const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
   bool any = false;
   for (int j = static_cast<int>(by0); j <= static_cast<int>(by1); ++j) {
     QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(j));
@@ -224,8 +225,8 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
     for (int i = static_cast<int>(bx0); i <= static_cast<int>(bx1); ++i) {
       const double dx = i + 0.5 - cx;
       const double d2 = dx * dx + dy * dy;
-      if (d2 > outer) continue;
-      if (d2 < inner) {
+      if (d2 >= outer) continue;
+      if (d2 <= inner) {
         if (fill) row[i] = fc;
       } else {
         row[i] = oc;
