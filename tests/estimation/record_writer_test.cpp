@@ -1,0 +1,162 @@
+#include "estimation/record_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "estimation/estimation_run.h"
+#include "estimation/result_file.h"
+#include "import/reader.h"
+#include "support_datasets.h"
+
+namespace kes {
+namespace {
+
+std::string ReadBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll().toStdString();
+}
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+QString Data(const char* name) { return QString(KES_TEST_DATA) + "/" + name; }
+
+struct LineCase {
+  const char* name;
+  Record record;
+  std::string bytes;
+};
+
+TEST(RecordLine, QuotesTextsAndWritesNumbersInStandardForm) {
+  const LineCase cases[] = {
+      {"comma and quote", {std::string("a,b"), std::string("say \"hi\"")},
+       "\"a,b\",\"say \"\"hi\"\"\"\r\n"},
+      {"numeric name stays a text", {std::string("123"), 123.0}, "\"123\",123\r\n"},
+      {"utf-8 passes through", {std::string("Z\xC3\xBCrich")}, "\"Z\xC3\xBCrich\"\r\n"},
+      {"double 15 digits", {1.0 / 3.0, -2.0 / 3.0, 0.1}, "0.333333333333333,-0.666666666666667,0.1\r\n"},
+      {"float 7 digits", {10.1f, 1.0f / 3.0f}, "10.1,0.3333333\r\n"},
+      {"zero, minus zero, missing", {0.0, -0.0, -9999.0}, "0,0,-9999\r\n"},
+      {"exponent form", {1e20, 1e-7}, "1E+20,1E-07\r\n"},
+      {"empty text", {std::string()}, "\"\"\r\n"},
+      {"empty record", {}, "\r\n"},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(RecordLine(c.record), c.bytes) << c.name;
+}
+
+// The golden fixture read through the importer, run, and written.
+TEST(ResultFiles, GoldenFixtureByteForByte) {
+  ReferenceOutcome ref = ImportReferenceFile(Data("ref.csv").toStdString());
+  ASSERT_TRUE(ref) << ImportErrorName(ref.error());
+  const ReferenceDataset& reference = ref.value().Dataset;
+  TargetOutcome targets = ImportTargetFile(Data("targets.csv").toStdString(), reference);
+  ASSERT_TRUE(targets) << ImportErrorName(targets.error());
+  // The hand-built fixture of the run tests is the same data.
+  EXPECT_EQ(reference, test::GoldenReference());
+  EXPECT_EQ(targets.value(), test::GoldenTargets(reference));
+
+  const std::optional<RunSettings> s = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");
+  ASSERT_TRUE(s);
+  const std::optional<RunResult> result = ComputeRunResult(reference, targets.value(), *s);
+  ASSERT_TRUE(result);
+
+  QTemporaryDir dir;
+  const QString resultPath = dir.filePath("result");  // no extension added
+  std::vector<std::pair<int, int>> progress;
+  ASSERT_TRUE(SaveResultFile(resultPath, reference, targets.value(), *result,
+                             [&](int row, int count) { progress.emplace_back(row, count); }));
+  EXPECT_EQ(ReadBytes(resultPath), ReadBytes(Data("result_interpolation.csv")));
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+
+  const QString stationPath = dir.filePath("stations.csv");
+  ASSERT_TRUE(SaveStationEstimateFile(stationPath, reference, *result));
+  EXPECT_EQ(ReadBytes(stationPath), ReadBytes(Data("station_estimates_interpolation.csv")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"result", "stations.csv"}));
+}
+
+TEST(ResultFiles, StationPositionsIn32BitAndRatesIn64Bit) {
+  const ReferenceDataset ref = test::MakeReference(
+      {"Lon", "Lat", "Alt", "TLR", "PLR", "Tmax"},
+      {{"7", {10.123456789, -0.1, 1234.56789, -0.123456789012, 0.5, 1}},
+       {"x", {11, 0, 0, 0, 0, 2}}});
+  RunResult result;
+  result.TargetEstimate = Table(0, 6);
+  result.RefEstimate = Table(2, 6);
+  result.RefEstimate.at(1, 6) = 2.0 / 3.0;
+  result.RefEstimate.at(2, 6) = MissingValue;
+  QTemporaryDir dir;
+  ASSERT_TRUE(SaveStationEstimateFile(dir.filePath("s.csv"), ref, result));
+  EXPECT_EQ(ReadBytes(dir.filePath("s.csv")),
+            "\"Test\",\"Lon\",\"Lat\",\"Alt\",\"TLR\",\"PLR\",\"Tmax\"\r\n"
+            "\"7\",10.12346,-0.1,1234.568,-0.123456789012,0.5,0.666666666666667\r\n"
+            "\"x\",11,0,0,0,0,-9999\r\n");
+}
+
+TEST(WriteRecordFile, FailureLeavesEarlierFileAndNoTemporaryFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("out.csv");
+  WriteBytes(path, "earlier\r\n");
+  const Record header{std::string("h")};
+
+  struct FailCase {
+    const char* name;
+    QString path;
+    RowMaker rows;
+  };
+  const RowMaker good = [](int) -> std::optional<Record> { return Record{1.0}; };
+  const FailCase cases[] = {
+      {"missing folder", dir.filePath("missing/out.csv"), good},
+      {"path is a folder", dir.path(), good},
+      {"below a file", path + "/out.csv", good},
+      {"fails after some rows", path,
+       [](int row) -> std::optional<Record> {
+         if (row == 3) throw std::bad_alloc();
+         return Record{static_cast<double>(row)};
+       }},
+  };
+  for (const FailCase& c : cases) {
+    EXPECT_FALSE(WriteRecordFile(c.path, header, 5, c.rows)) << c.name;
+    EXPECT_EQ(ReadBytes(path), "earlier\r\n") << c.name;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"out.csv"})
+        << c.name;
+  }
+
+  // Left-out rows still count for the progress; the file is replaced whole.
+  std::vector<int> seen;
+  ASSERT_TRUE(WriteRecordFile(
+      path, header, 4,
+      [](int row) -> std::optional<Record> {
+        if (row % 2 == 0) return std::nullopt;
+        return Record{static_cast<double>(row)};
+      },
+      [&](int row, int count) {
+        EXPECT_EQ(count, 4);
+        seen.push_back(row);
+      }));
+  EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n3\r\n");
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(ResultFiles, RefuseTablesThatDoNotFit) {
+  const ReferenceDataset ref = test::GoldenReference();
+  const TargetDataset targets = test::GoldenTargets(ref);
+  RunResult empty;  // no run yet
+  QTemporaryDir dir;
+  EXPECT_FALSE(SaveResultFile(dir.filePath("r.csv"), ref, targets, empty));
+  EXPECT_FALSE(SaveStationEstimateFile(dir.filePath("s.csv"), ref, empty));
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace kes
