@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <string>
 
+#include "map/base_map.h"
+#include "map/magnifier.h"
+#include "map/map_surface.h"
 #include "model/numbers.h"
 
 namespace kes {
 
 namespace {
-
-constexpr double MagnifierHoverDivisor = 20.0;
 
 // Stations and targets are numbered from 1; a count larger than its table is
 // never trusted beyond the table's end.
@@ -21,6 +22,14 @@ int LastIndex(std::int16_t count, std::size_t lonSize, std::size_t latSize) {
 }
 
 }  // namespace
+
+int StationRows(const ReferenceDataset& ref) {
+  return LastIndex(ref.RefCount, ref.RefLon.size(), ref.RefLat.size());
+}
+
+int TargetRows(const TargetDataset& targets) {
+  return LastIndex(targets.TargetCount, targets.TargetLon.size(), targets.TargetLat.size());
+}
 
 HoverSquare HoverSquare::OnMap(float x, float y) {
   HoverSquare s;
@@ -44,11 +53,11 @@ float MagnifierHoverHalfSize(std::string_view radiusText) {
   std::optional<double> radius = StrictNumber(radiusText);
   if (!radius) radius = LeadingNumber(radiusText);
   if (!radius) return 0.0f;
-  return ToFloat(*radius / MagnifierHoverDivisor).value_or(0.0f);
+  return ToFloat(*radius / MagnifierDotDivisor).value_or(0.0f);
 }
 
 int StationUnder(const ReferenceDataset& ref, const HoverSquare& square) {
-  const int last = LastIndex(ref.RefCount, ref.RefLon.size(), ref.RefLat.size());
+  const int last = StationRows(ref);
   int named = 0;
   for (int i = 1; i <= last; ++i) {
     if (square.Contains(ref.RefLon[i], ref.RefLat[i])) named = i;
@@ -57,13 +66,39 @@ int StationUnder(const ReferenceDataset& ref, const HoverSquare& square) {
 }
 
 std::vector<int> TargetsUnder(const TargetDataset& targets, const HoverSquare& square) {
-  const int last =
-      LastIndex(targets.TargetCount, targets.TargetLon.size(), targets.TargetLat.size());
+  const int last = TargetRows(targets);
   std::vector<int> hovered;
   for (int i = 1; i <= last; ++i) {
     if (square.Contains(targets.TargetLon[i], targets.TargetLat[i])) hovered.push_back(i);
   }
   return hovered;
+}
+
+namespace {
+
+// One surface's share of a highlight. Sizes come as the floats they become;
+// an empty size is one a float cannot hold.
+bool DrawHighlightShapes(MapSurface& surface, float lon, float lat, std::optional<float> dot,
+                         std::optional<float> lineEnd, std::optional<float> circle) {
+  if (dot && *dot > 0.0f && !surface.Circle(lon, lat, *dot, HighlightColor, HighlightColor))
+    return false;
+  if (lineEnd && !surface.Line(lon, lat, *lineEnd, lat, HighlightColor)) return false;
+  if (circle && *circle > 0.0f &&
+      !surface.Circle(lon, lat, *circle, HighlightColor, std::nullopt))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+bool DrawTargetHighlight(MapSurface& main, MapSurface& magnifier, float lon, float lat,
+                         double radius) {
+  const std::optional<float> lineEnd = ToFloat(static_cast<double>(lon) + radius);
+  const std::optional<float> circle = ToFloat(radius);
+  if (!DrawHighlightShapes(main, lon, lat, static_cast<float>(MapDotRadius), lineEnd, circle))
+    return false;
+  return DrawHighlightShapes(magnifier, lon, lat, ToFloat(radius / MagnifierDotDivisor),
+                             lineEnd, circle);
 }
 
 }  // namespace kes

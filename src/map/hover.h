@@ -39,6 +39,11 @@ struct HoverSquare {
 // with. A half-size that a float cannot hold gives 0, which hovers nothing.
 float MagnifierHoverHalfSize(std::string_view radiusText);
 
+// The highest station (target) number whose coordinates the tables hold:
+// the count, never beyond the tables' end.
+int StationRows(const ReferenceDataset& ref);
+int TargetRows(const TargetDataset& targets);
+
 // The station that gives the name: the last in file order under the square,
 // 0 for none.
 int StationUnder(const ReferenceDataset& ref, const HoverSquare& square);
