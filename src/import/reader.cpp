@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "import/input_table.h"
 #include "import/store_datasets.h"
 
@@ -39,12 +41,10 @@ struct FileCloser {
 ImportResult<std::string> ReadAll(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return ImportError::CannotOpen;
+  struct stat info {};
+  if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return ImportError::CannotOpen;
   std::string content;
-  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-    const long size = std::ftell(file.get());
-    if (size > 0) content.reserve(static_cast<std::size_t>(size));
-    std::rewind(file.get());
-  }
+  if (info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[1 << 16];
   for (;;) {
     const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());

@@ -2,18 +2,191 @@
 
 #include <gtest/gtest.h>
 
+#include "import/input_table.h"
+#include "support_describe.h"
+
 namespace kes {
 namespace {
 
-TEST(Reader, Smoke) {
-  const char* text =
-      "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\n"
-      "A,12.5,45.6,100,-0.5,3,10.1,800\n"
-      "B,13,46,200,-0.6,4,9,900\n";
-  ReferenceOutcome r = ImportReferenceBytes(text);
-  ASSERT_TRUE(r.ok()) << ImportErrorName(r.error());
-  EXPECT_EQ(r.value().Dataset.RefCount, 2);
-  EXPECT_EQ(r.value().Dataset.ColCount, 7);
+struct Case {
+  const char* name;
+  std::string csv;
+  std::string expected;  // Describe() of the table read, or the error's name
+};
+
+void Check(const Case& c, int stored_columns = AllColumns) {
+  SCOPED_TRACE(c.name);
+  EXPECT_EQ(Describe(ReadInputTable(c.csv, stored_columns)), c.expected);
+}
+
+const char* const Header = "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\n";
+const char* const HeaderOut = "Site|Lon|Lat|Alt|TLR|PLR|Tmean|Prec";
+
+std::string WithHeader(const std::string& rows) { return Header + rows; }
+
+TEST(Reader, HeaderDetection) {
+  const Case cases[] = {
+      {"text names", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900"},
+      {"numeric names, 0102 becomes 102",
+       WithHeader("101,12.5,45,100,-0.5,3,10.1,800\n0102,13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) +
+           " / 101: 12.5 45 100 -0.5 3 10.1 800 / 102: 13 46 200 -0.6 4 9 900"},
+      {"numeric names, one row", WithHeader("101,12.5,45,100,-0.5,3,10.1,800\n"),
+       std::string(HeaderOut) + " / 101: 12.5 45 100 -0.5 3 10.1 800"},
+      {"text names, one row", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\n"), "Truncated"},
+      // The first canonical field comes later (45.5), B's latitude 46 makes the
+      // names look numeric, and "B" falls into the first row's values.
+      {"first longitude 12.50",
+       WithHeader("A,12.50,45.5,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       "FirstRowNotNumeric"},
+      {"first longitude +12.5",
+       WithHeader("A,+12.5,45.5,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       "FirstRowNotNumeric"},
+      {"first longitude 12.50, rows misread",
+       WithHeader("A,12.50,45.5,100,-0.5,3,10.1,800,9\n1,2,3,4,5,6,7,8,9,10,11,12,13\n"),
+       "Site|Lon|Lat|Alt|TLR|PLR|Tmean|Prec|A|12.50 / 45.5: 100 -0.5 3 10.1 800 9 1 2 3"
+       " / 4: 5 6 7 8 9 10 11 12 13"},
+      {"a column named 2000",
+       "Site,Lon,Lat,Alt,TLR,PLR,2000,Prec\nA,12.5,45,100,-0.5,3,10.1,800\n"
+       "B,13,46,200,-0.6,4,9,900\n",
+       "FirstRowNotNumeric"},
+      // Taken for numeric names with one more column: the rows come up short.
+      {"second station named 2", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\n2,13,46,200,-0.6,4,9,900\n"),
+       "Truncated"},
+      // Taken for text names with one column fewer.
+      {"numeric names, second-to-last value 12.50",
+       WithHeader("101,12.5,45,100,-0.5,3,12.50,800\n102,13,46,200,-0.6,4,9,900\n"),
+       "Truncated"},
+      {"no header: first field a number", "12.5,45\n13,46\n", "NoHeader"},
+      {"first number in the second field", "A,12.5,45\nB,13,46\n", "TooFewValueColumns"},
+      {"smallest numeric file", "Site,V\n1,2\n3,4\n", "Site|V / 1: 2 / 3: 4"},
+      {"no number at all", "Site,Lon\nA,B\n", "NoHeaderEnd"},
+      {"empty file", "", "NoHeaderEnd"},
+      {"header only then nothing", "Site,Lon,Lat\nA,1", "Truncated"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(Reader, CellsAndRows) {
+  const std::string r1 = "A,12.5,45,100,-0.5,3,10.1,800\n";
+  const std::string r2 = "B,13,46,200,-0.6,4,9,900\n";
+  const Case cases[] = {
+      {"blank cell in row 2 reads 0", WithHeader(r1 + "B,13,46,,-0.6,4,9,900\n" + r2),
+       std::string(HeaderOut) +
+           " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 0 -0.6 4 9 900 / B: 13 46 200 -0.6 4 9 900"},
+      {"blank cell in row 3", WithHeader(r1 + r2 + "C,13,46,200,-0.6,4,9,\n"), "BlankCell"},
+      {"blank quoted cell in row 3", WithHeader(r1 + r2 + "C,13,46,200,\"\",4,9,1\n"), "BlankCell"},
+      {"blank site name in row 3 passes", WithHeader(r1 + r2 + ",13,46,200,-0.6,4,9,1\n"),
+       std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900"
+                                " / : 13 46 200 -0.6 4 9 1"},
+      {"n/a in row 1", WithHeader("A,12.5,45,n/a,-0.5,3,10.1,800\n" + r2), "FirstRowNotNumeric"},
+      {"blank in row 1", WithHeader("A,12.5,45,,-0.5,3,10.1,800\n" + r2), "FirstRowNotNumeric"},
+      {"n/a in row 1, last column, numeric names",
+       WithHeader("101,12.5,45,100,-0.5,3,10.1,n/a\n"),
+       std::string(HeaderOut) + " / 101: 12.5 45 100 -0.5 3 10.1 0"},
+      {"n/a and lenient values in rows 2 and 3",
+       WithHeader(r1 + "B,n/a,46,200,-0.6,4,9,900\nC,1 000,-3abc,.5,7e1,4,9,1\n"),
+       std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 0 46 200 -0.6 4 9 900"
+                                " / C: 1000 -3 0.5 70 4 9 1"},
+      {"numeric names from row 2 pass through the number text",
+       WithHeader("101,12.5,45,100,-0.5,3,10.1,800\n 7.50 ,1,2,3,4,5,6,7\nx,1,2,3,4,5,6,7\n"),
+       std::string(HeaderOut) + " / 101: 12.5 45 100 -0.5 3 10.1 800 / 7.5: 1 2 3 4 5 6 7"
+                                " / 0: 1 2 3 4 5 6 7"},
+      {"a row split over two lines", WithHeader(r1 + "B,13,46,200\n-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900"},
+      {"a row one field short", WithHeader(r1 + "B,13,46,200,-0.6,4,9\n"), "Truncated"},
+      {"a value beyond the double range", WithHeader(r1 + "B,13,46,200,-0.6,4,9,1e400\n"),
+       "ValueOutOfRange"},
+      {"a first-row value beyond the double range", WithHeader("A,12.5,45,1e400,-0.5,3,10.1,800\n" + r2),
+       "FirstRowNotNumeric"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(Reader, FieldStream) {
+  const std::string expected =
+      std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900";
+  const Case cases[] = {
+      {"LF", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"), expected},
+      {"no final line end", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900"),
+       expected},
+      {"CR LF, empty lines and trailing blanks",
+       "\r\nSite,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\r\n\r\n  \r\nA,12.5,45,100,-0.5,3,10.1,800\r\n"
+       "B,13,46,200,-0.6,4,9,900\r\n\r\n \t\r\n",
+       expected},
+      {"CR only", "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\rA,12.5,45,100,-0.5,3,10.1,800\r"
+                  "B,13,46,200,-0.6,4,9,900\r",
+       expected},
+      {"byte-order mark, blanks and quotes",
+       "\xEF\xBB\xBF\"Site\", Lon ,Lat,Alt,TLR,PLR,\"Tmean\",Prec\n"
+       "\"A\" ,\t12.5, 45 ,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,\"900\"\n",
+       expected},
+      {"quoted name with a comma and a quote",
+       WithHeader("\"Mont, \"\"Blanc\"\"\",12.5,45,100,-0.5,3,10.1,800\n\"Col\n Ferret\",13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / Mont, \"Blanc\": 12.5 45 100 -0.5 3 10.1 800 / Col\n Ferret: 13 46 200 -0.6 4 9 900"},
+      {"Latin-1 names", WithHeader("Z\xFCrich,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / Z\xC3\xBCrich: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900"},
+      {"UTF-8 names kept", WithHeader("Z\xC3\xBCrich,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / Z\xC3\xBCrich: 12.5 45 100 -0.5 3 10.1 800 / B: 13 46 200 -0.6 4 9 900"},
+      {"a comma at the end adds an empty field",
+       WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900,"), "Truncated"},
+      {"an unclosed quote runs to the end", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\n\"B,13,46\n"),
+       "Truncated"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(Reader, Limits) {
+  // 9999 data rows are read whole; a 10000th fails the file.
+  ImportResult<InputTable> most = ReadInputTable(MakeCsv(8, MaxDataRows, false));
+  ASSERT_TRUE(most.ok()) << ImportErrorName(most.error());
+  EXPECT_EQ(most.value().RowCount, MaxDataRows);
+  EXPECT_EQ(Describe(ReadInputTable(MakeCsv(8, MaxDataRows + 1, false))), "TooManyRows");
+  EXPECT_EQ(Describe(ReadInputTable(MakeCsv(2, MaxDataRows + 1, true))), "TooManyRows");
+
+  struct Width {
+    int header_fields;
+    bool numeric_names;
+    int value_columns;  // 0: HeaderTooLong
+  };
+  const Width widths[] = {{500, false, 499}, {501, false, 0}, {502, false, 0},
+                          {500, true, 499},  {501, true, 500}, {502, true, 0}};
+  for (const Width& w : widths) {
+    SCOPED_TRACE(w.header_fields);
+    SCOPED_TRACE(w.numeric_names);
+    const ImportResult<InputTable> t = ReadInputTable(MakeCsv(w.header_fields, 3, w.numeric_names));
+    if (w.value_columns == 0) {
+      ASSERT_FALSE(t.ok());
+      EXPECT_EQ(t.error(), ImportError::HeaderTooLong);
+    } else {
+      ASSERT_TRUE(t.ok()) << ImportErrorName(t.error());
+      EXPECT_EQ(t.value().ValueColumns, w.value_columns);
+      EXPECT_EQ(t.value().RowCount, 3);
+      EXPECT_EQ(t.value().Value(3, w.value_columns), ((3 + w.value_columns) % 50) + 0.5);
+    }
+  }
+}
+
+TEST(Reader, TargetsKeepFiveColumns) {
+  // Columns beyond the fifth are still read and checked, but not kept.
+  const Case cases[] = {
+      {"eight columns", WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\n"),
+       std::string(HeaderOut) + " / A: 12.5 45 100 -0.5 3 / B: 13 46 200 -0.6 4"},
+      {"three columns", "Site,Lon,Lat,Alt\nA,12.5,45,100\nB,13,46,200\n",
+       "Site|Lon|Lat|Alt / A: 12.5 45 100 0 0 / B: 13 46 200 0 0"},
+      {"a blank sixth column in row 3",
+       WithHeader("A,12.5,45,100,-0.5,3,10.1,800\nB,13,46,200,-0.6,4,9,900\nC,1,2,3,4,5,,7\n"),
+       "BlankCell"},
+  };
+  for (const Case& c : cases) Check(c, ColPrecipLapseRate);
+}
+
+TEST(Reader, FileErrors) {
+  EXPECT_EQ(ImportReferenceFile("/nonexistent/ref.csv").error(), ImportError::CannotOpen);
+  EXPECT_EQ(ImportReferenceFile("/").error(), ImportError::CannotOpen);
+  const ReferenceDataset none;
+  EXPECT_EQ(ImportTargetFile("/nonexistent/t.csv", none).error(), ImportError::CannotOpen);
 }
 
 }  // namespace

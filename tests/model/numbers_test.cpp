@@ -2,71 +2,109 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+
 namespace kes {
 namespace {
 
-struct TextCase {
-  const char* text;
-  bool canonical;
-};
-
 TEST(Numbers, CanonicalFields) {
-  const TextCase cases[] = {
+  struct Case {
+    const char* text;
+    bool canonical;
+  };
+  const Case cases[] = {
       {"10", true},    {"10.5", true}, {"0.5", true},  {"-0.25", true}, {"10.50", false},
       {"+10", false},  {"010", false}, {".5", false},  {"1E3", false},  {"", false},
       {"abc", false},  {"-0", false},  {"0", true},    {"1E+15", true}, {"1E-05", true},
-      {"0x10", false}, {"inf", false}, {"nan", false}, {" 10", false},  {"12.5", true},
+      {"0x10", false}, {"inf", false}, {"nan", false}, {" 10", false},  {"10 ", false},
+      {"12.5", true},  {"1e+15", false}, {"1E+015", false}, {"-9999", true},
+      {"0.1", true},   {"0.30000000000000004", false}, {"1e400", false},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(IsCanonicalNumber(c.text), c.canonical) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(IsCanonicalNumber(c.text), c.canonical) << c.text;
 }
 
 TEST(Numbers, LeadingNumberIsLenient) {
-  EXPECT_EQ(*LeadingNumber("  -3abc"), -3.0);
-  EXPECT_EQ(*LeadingNumber("1 000"), 1000.0);
-  EXPECT_EQ(*LeadingNumber(".5"), 0.5);
-  EXPECT_EQ(*LeadingNumber("0x10"), 0.0);
-  EXPECT_EQ(*LeadingNumber("inf"), 0.0);
-  EXPECT_EQ(*LeadingNumber("abc"), 0.0);
-  EXPECT_EQ(*LeadingNumber("2e"), 2.0);
-  EXPECT_EQ(*LeadingNumber("1e-400"), 0.0);
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"  -3abc", -3},   {"1 000", 1000},  {".5", 0.5},     {"-.5", -0.5},   {"0x10", 0},
+      {"inf", 0},        {"nan", 0},       {"abc", 0},      {"", 0},         {"2e", 2},
+      {"2e+", 2},        {"1e 5", 1e5},    {"- 3", -3},     {"\t12\t", 12},  {"1.2.3", 1.2},
+      {"E5", 0},         {"+7", 7},        {"1,5", 1},      {"1e-400", 0},   {"1e-320", 1e-320},
+      {"12.50", 12.5},   {"7e1x", 70},     {"-", 0},        {".", 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<double> value = LeadingNumber(c.text);
+    ASSERT_TRUE(value.has_value()) << c.text;
+    EXPECT_EQ(*value, c.value) << c.text;
+  }
+  // Beyond the double range: a failure, never inf.
   EXPECT_FALSE(LeadingNumber("1e400").has_value());
-  EXPECT_FALSE(LeadingNumber("-1e400").has_value());
+  EXPECT_FALSE(LeadingNumber("-1 e400").has_value());
 }
 
 TEST(Numbers, StrictNumberWantsTheWholeText) {
   EXPECT_EQ(*StrictNumber("  12.5\t"), 12.5);
   EXPECT_EQ(*StrictNumber("+12.5"), 12.5);
-  EXPECT_FALSE(StrictNumber("12.5x").has_value());
-  EXPECT_FALSE(StrictNumber("1 000").has_value());
-  EXPECT_FALSE(StrictNumber("").has_value());
-  EXPECT_FALSE(StrictNumber("n/a").has_value());
-  EXPECT_FALSE(StrictNumber("1e400").has_value());
+  EXPECT_EQ(*StrictNumber("-1E-3"), -0.001);
+  for (const char* text : {"12.5x", "1 000", "", " ", "n/a", "1e400", "0x10", "inf", "1,5", "-"})
+    EXPECT_FALSE(StrictNumber(text).has_value()) << text;
 }
 
 TEST(Numbers, NumberText) {
-  EXPECT_EQ(NumberText(12.5), "12.5");
-  EXPECT_EQ(NumberText(10.0), "10");
-  EXPECT_EQ(NumberText(-0.25), "-0.25");
-  EXPECT_EQ(NumberText(-0.0), "0");
-  EXPECT_EQ(NumberText(1e15), "1E+15");
-  EXPECT_EQ(NumberText(1e-5), "1E-05");
-  EXPECT_EQ(NumberText(10.1f), "10.1");
-  EXPECT_EQ(NumberText(29.0 / 3.0), "9.66666666666667");
-  EXPECT_EQ(NumberText(-9999.0), "-9999");
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case doubles[] = {
+      {12.5, "12.5"},        {10, "10"},
+      {-0.25, "-0.25"},      {-0.0, "0"},
+      {1e15, "1E+15"},       {1e14, "100000000000000"},
+      {1e-5, "1E-05"},       {0.0001, "0.0001"},
+      {29.0 / 3, "9.66666666666667"}, {-9999, "-9999"},
+      {0.1 + 0.2, "0.3"},    {123456789012345.6, "123456789012346"},
+      {-1.25e-10, "-1.25E-10"}, {1e100, "1E+100"},
+      {DBL_MAX, "1.79769313486232E+308"},
+  };
+  for (const Case& c : doubles) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+  const std::pair<float, const char*> floats[] = {
+      {10.1f, "10.1"}, {1.0f / 3, "0.3333333"}, {16777216.0f, "1.677722E+07"},
+      {1e7f, "1E+07"}, {-0.0f, "0"}, {45.6f, "45.6"}, {-180.0f, "-180"},
+  };
+  for (const auto& [value, text] : floats) EXPECT_EQ(NumberText(value), text) << text;
 }
 
 TEST(Numbers, RoundingGoesToEven) {
+  struct Case {
+    double value;
+    int decimals;
+    double rounded;
+  };
+  const Case cases[] = {
+      {0.125, 2, 0.12},     {0.375, 2, 0.38},      {0.912349, 4, 0.9123}, {0.91236, 4, 0.9124},
+      {2.5, 0, 2},          {3.5, 0, 4},           {-0.125, 2, -0.12},    {1.005, 2, 1.0},  // 1.005 is below halfway in binary
+      {1e300, 2, 1e300},    {123.456, 10, 123.456},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RoundToDecimals(c.value, c.decimals), c.rounded) << c.value;
   EXPECT_EQ(RoundHalfEven(0.5), 0.0);
   EXPECT_EQ(RoundHalfEven(1.5), 2.0);
   EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
-  EXPECT_EQ(RoundToDecimals(0.125, 2), 0.12);
-  EXPECT_EQ(RoundToDecimals(0.912349, 4), 0.9123);
-  EXPECT_EQ(RoundToDecimals(0.91236, 4), 0.9124);
   EXPECT_EQ(*ToInt16(-2.5), -2);
   EXPECT_EQ(*ToInt16(32767.4), 32767);
   EXPECT_FALSE(ToInt16(32767.5).has_value());
-  EXPECT_FALSE(ToFloat(1e39).has_value());
+  EXPECT_FALSE(ToInt16(NAN).has_value());
+}
+
+TEST(Numbers, NarrowingToFloatChecksTheRange) {
   EXPECT_EQ(*ToFloat(10.1), 10.1f);
+  EXPECT_EQ(*ToFloat(-FLT_MAX), -FLT_MAX);
+  EXPECT_FALSE(ToFloat(1e39).has_value());
+  EXPECT_FALSE(ToFloat(-1e39).has_value());
+  EXPECT_FALSE(ToFloat(INFINITY).has_value());
+  EXPECT_FALSE(ToFloat(NAN).has_value());
 }
 
 }  // namespace
