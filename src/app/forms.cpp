@@ -4,6 +4,7 @@
 
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
+#include "map/frmMag.h"
 
 namespace kes {
 
@@ -55,11 +56,36 @@ void CloseHelpForm() {
 }
 
 // ---------------------------------------------------------------------------
-// Magnifier window (placeholder: the magnifier replaces this section)
+// Magnifier window
 // ---------------------------------------------------------------------------
-FrmMag* MagFormIfExists() { return nullptr; }
-FrmMag* MagForm() { return nullptr; }
-void CloseMagForm() {}
+namespace {
+// Cleared inside the close, before CloseMagnifier runs.
+FrmMag* g_mag = nullptr;
+}  // namespace
+
+FrmMag* MagFormIfExists() { return g_mag; }
+
+FrmMag* MagForm() {
+  if (!g_mag) {
+    g_mag = new FrmMag();
+    FrmMag* created = g_mag;
+    created->Closed = [created] {
+      if (g_mag == created) g_mag = nullptr;
+    };
+  }
+  return g_mag;
+}
+
+void CloseMagForm() {
+  if (!g_mag) return;
+  FrmMag* mag = g_mag;
+  mag->close();
+  if (g_mag == mag) {
+    // The close was not delivered: its handler must run all the same.
+    mag->RunCloseHandler();
+    mag->deleteLater();
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Accuracy window (placeholder: the accuracy window replaces this section)

@@ -23,6 +23,7 @@
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
 #include "import/reader.h"
+#include "map/frmMag.h"
 #include "model/map_extent.h"
 
 namespace kes {
@@ -68,6 +69,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
       if (typing) Text3->setFocus();
     });
   });
+  ConnectMainMapHandlers(*this);
   connect(mnuHelp, &QAction::triggered, this, [this] { Guarded(this, [this] { ShowHelp(); }); });
   connect(Command0, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportReference(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportTargets(); }); });
