@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "map/base_map.h"
+#include "outline/world_outline.h"
+
+namespace kes {
+namespace {
+
+QRgb At(const MapSurface& s, double x, double y) {
+  const QPointF p = s.ToPixel(x, y);
+  return s.Canvas().pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xffffffu;
+}
+
+constexpr QRgb Rgb(QRgb c) { return c & 0xffffffu; }
+
+const ExtentTexts World{"-90", "90", "-180", "180"};
+const ExtentTexts Alps{"45", "50", "5", "15"};  // 10 by 5 degrees
+
+ReferenceDataset Stations(std::initializer_list<std::pair<float, float>> at) {
+  ReferenceDataset ref;
+  ref.RefCount = static_cast<std::int16_t>(at.size());
+  ref.RefLon.push_back(0);
+  ref.RefLat.push_back(0);
+  for (auto [lon, lat] : at) {
+    ref.RefLon.push_back(lon);
+    ref.RefLat.push_back(lat);
+  }
+  return ref;
+}
+
+TargetDataset Targets(std::initializer_list<std::pair<float, float>> at) {
+  TargetDataset t;
+  t.TargetCount = static_cast<std::int16_t>(at.size());
+  t.TargetLon.push_back(0);
+  t.TargetLat.push_back(0);
+  for (auto [lon, lat] : at) {
+    t.TargetLon.push_back(lon);
+    t.TargetLat.push_back(lat);
+  }
+  return t;
+}
+
+TEST(SetExtentScale, ReadsTheBoxesLenientlyAndRefusesAnEmptyBox) {
+  struct Case {
+    const char* name;
+    ExtentTexts extent;
+    std::optional<MapScale> scale;
+  };
+  const Case cases[] = {
+      {"world", World, WorldScale},
+      {"alps", Alps, MapScale{5, 50, 10, -5}},
+      {"blanks and trailing text", {" 45 ", "50 N", "5x", "15"}, MapScale{5, 50, 10, -5}},
+      {"no number reads 0", {"-10", "abc", "0", "20"}, MapScale{0, 0, 20, -10}},
+      {"zero height", {"40", "40", "0", "20"}, std::nullopt},
+      {"zero width", {"40", "50", "10", "10"}, std::nullopt},
+      {"beyond float", {"0", "1e39", "0", "20"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MapSurface s(QSize(100, 50));
+    ASSERT_TRUE(s.SetScale({1, 2, 3, -4}));
+    EXPECT_EQ(SetExtentScale(s, c.extent), c.scale.has_value());
+    EXPECT_EQ(s.Scale(), c.scale.value_or(MapScale{1, 2, 3, -4}));
+  }
+}
+
+// Every block's first segment lies in grey on the committed background.
+TEST(DrawMapBackground, DrawsEveryBlockInOutlineGreyAndCommits) {
+  MapSurface s(QSize(1440, 720));  // 4 pixels per degree
+  ASSERT_TRUE(s.SetScale(WorldScale));
+  s.SetBackColor(qRgb(0, 0, 0));
+  ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
+  ASSERT_TRUE(DrawMapBackground(s));
+  s.Clear();
+  int blocksWithSegments = 0;
+  for (int block = 1; block <= OutlineBlockCount; ++block) {
+    const auto segments = OutlineBlock(block);
+    if (segments.empty()) continue;
+    ++blocksWithSegments;
+    const OutlineSegment& first = segments.front();
+    EXPECT_EQ(At(s, first.Lon1, first.Lat1), Rgb(OutlineColor)) << "block " << block;
+  }
+  // Whatever the outline holds, the rest of the map is white: the back colour
+  // became white and the red canvas was cleared.
+  EXPECT_EQ(At(s, -179.9, 89.9), Rgb(MapWhite));
+  EXPECT_TRUE(s.HasBackground());
+  if (blocksWithSegments == 0) GTEST_SKIP() << "the outline holds no segments yet";
+}
+
+TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
+  MapSurface s(QSize(400, 200));  // 40 pixels per degree on the Alps extent
+  ASSERT_TRUE(s.SetScale(WorldScale));
+  // Whatever was committed before (a footprint box) is gone afterwards.
+  ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
+  s.Commit();
+  const ReferenceDataset ref = Stations({{7.0f, 46.0f}, {12.5f, 48.0f}});
+  ASSERT_TRUE(DrawBaseMap(s, Alps, ref));
+  EXPECT_EQ(s.Scale(), (MapScale{5, 50, 10, -5}));
+  s.Clear();
+  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(StationColor));
+  EXPECT_EQ(At(s, 7.2, 46.0), Rgb(StationColor));  // radius 0.25 degrees = 10 pixels
+  EXPECT_EQ(At(s, 7.3, 46.0), Rgb(MapWhite));
+  EXPECT_EQ(At(s, 12.5, 48.0), Rgb(StationColor));
+  EXPECT_EQ(At(s, 10.0, 49.0), Rgb(MapWhite));
+}
+
+TEST(DrawBaseMap, RefusedExtentStopsBeforeDrawing) {
+  MapSurface s(QSize(100, 50));
+  ASSERT_TRUE(s.SetScale(WorldScale));
+  ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
+  const QImage before = s.Canvas();
+  EXPECT_FALSE(DrawBaseMap(s, {"40", "40", "0", "10"}, Stations({{5, 40}})));
+  EXPECT_EQ(s.Canvas(), before);
+  EXPECT_FALSE(s.HasBackground());
+}
+
+TEST(DrawTargets, YellowDotsWithOrangeOutlineAboveTheStationsNotCommitted) {
+  MapSurface s(QSize(400, 200));
+  ASSERT_TRUE(DrawBaseMap(s, Alps, Stations({{7.0f, 46.0f}, {12.5f, 48.0f}})));
+  const TargetDataset targets = Targets({{7.0f, 46.0f}, {9.0f, 47.0f}});
+  ASSERT_TRUE(s.FilledBox(8, 49, 9, 48, qRgb(255, 0, 0)));  // a highlight
+  ASSERT_TRUE(DrawTargets(s, Alps, targets));
+  // The target on the station covers it: yellow inside, orange rim.
+  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(TargetFillColor));
+  EXPECT_EQ(At(s, 7.24, 46.0), Rgb(TargetOutlineColor));
+  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(TargetFillColor));
+  EXPECT_EQ(At(s, 12.5, 48.0), Rgb(StationColor));
+  EXPECT_EQ(At(s, 8.5, 48.5), Rgb(MapWhite));  // the highlight is gone
+
+  // Twice is once; a Clear drops the targets, the stations stay.
+  const QImage once = s.Canvas();
+  ASSERT_TRUE(DrawTargets(s, Alps, targets));
+  EXPECT_EQ(s.Canvas(), once);
+  s.Clear();
+  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(StationColor));
+  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(MapWhite));
+
+  // No targets: only the Clear.
+  ASSERT_TRUE(DrawTargets(s, Alps, TargetDataset{}));
+  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(MapWhite));
+}
+
+}  // namespace
+}  // namespace kes
