@@ -32,7 +32,7 @@ std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int 
          NumberText(RoundToDecimals(ref.RefValue.at(station, col), 2));
 }
 
-bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface& magnifier, const ReferenceDataset& ref,
+bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface* magnifier, const ReferenceDataset& ref,
                             const std::vector<int>& stations, std::string_view radiusText) {
   for (int i : stations) {
     if (i < 1 || static_cast<std::size_t>(i) >= ref.RefLon.size() ||
@@ -44,11 +44,12 @@ bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface& magnifier, const Re
     if (!mainMap.Circle(lon, lat, MainMapMarkRadius, IdentifyMarkColor, IdentifyMarkColor)) {
       return false;
     }
+    if (!magnifier) continue;
     const auto searchRadius = LeadingNumber(radiusText);
     if (!searchRadius) continue;
     const auto r = ToFloat(*searchRadius / MagnifierMarkDivisor);
     if (!r || *r < 0.0f) continue;
-    magnifier.Circle(lon, lat, *r, IdentifyMarkColor, IdentifyMarkColor);
+    magnifier->Circle(lon, lat, *r, IdentifyMarkColor, IdentifyMarkColor);
   }
   return true;
 }

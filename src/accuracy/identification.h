@@ -32,9 +32,10 @@ std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int 
 // A red disc on both maps for every station given, in order: radius 0.4
 // degrees on the main map, and SearchRadius / 16 on the magnifier, the radius
 // text read leniently for every mark. A magnifier radius that cannot be drawn
-// (negative, beyond the float range) leaves out that mark only. False when
-// the main map refuses a mark; the marking stops there.
-bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface& magnifier, const ReferenceDataset& ref,
+// (negative, beyond the float range) leaves out that mark only, and so does a
+// missing magnifier. False when the main map refuses a mark; the marking
+// stops there.
+bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface* magnifier, const ReferenceDataset& ref,
                             const std::vector<int>& stations, std::string_view radiusText);
 
 }  // namespace kes

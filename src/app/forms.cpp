@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "accuracy/frmCorrel.h"
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "map/frmMag.h"
@@ -88,10 +89,45 @@ void CloseMagForm() {
 }
 
 // ---------------------------------------------------------------------------
-// Accuracy window (placeholder: the accuracy window replaces this section)
+// Accuracy window
 // ---------------------------------------------------------------------------
-FrmCorrel* CorrelFormIfExists() { return nullptr; }
-FrmCorrel* ShowCorrelForm() { return nullptr; }
-void CloseCorrelForm() {}
+namespace {
+// Cleared inside the close, before CloseAccuracyWindow runs.
+FrmCorrel* g_correl = nullptr;
+}  // namespace
+
+FrmCorrel* CorrelFormIfExists() { return g_correl; }
+
+// Shown by the end of a run. A new window loads (first parameter, fresh
+// range); an open one is ranged and drawn again, so that plot, R, matrix file
+// and identification all show the run just made.
+FrmCorrel* ShowCorrelForm() {
+  if (!g_correl) {
+    g_correl = new FrmCorrel();
+    FrmCorrel* created = g_correl;
+    created->Closed = [created] {
+      if (g_correl == created) g_correl = nullptr;
+    };
+    created->LoadAccuracyWindow();
+  } else {
+    g_correl->RedrawForNewRun();
+  }
+  if (!g_correl) return nullptr;
+  g_correl->show();
+  g_correl->raise();
+  g_correl->activateWindow();
+  return g_correl;
+}
+
+void CloseCorrelForm() {
+  if (!g_correl) return;
+  FrmCorrel* correl = g_correl;
+  correl->close();
+  if (g_correl == correl) {
+    // The close was not delivered: its handler must run all the same.
+    correl->RunCloseHandler();
+    correl->deleteLater();
+  }
+}
 
 }  // namespace kes

@@ -102,7 +102,7 @@ TEST(MarkIdentifiedStations, RedDiscsOnBothMaps) {
   for (const auto& c : cases) {
     MapSurface mainMap(QSize(400, 400)), magnifier(QSize(400, 400));
     ASSERT_TRUE(mainMap.SetScale(scale) && magnifier.SetScale(scale));
-    EXPECT_TRUE(MarkIdentifiedStations(mainMap, magnifier, d.Ref, {2}, c.radius));
+    EXPECT_TRUE(MarkIdentifiedStations(mainMap, &magnifier, d.Ref, {2}, c.radius));
     EXPECT_TRUE(red(mainMap, 15, 10) && red(mainMap, 15.35, 10)) << c.radius;
     EXPECT_FALSE(red(mainMap, 15.45, 10) || red(mainMap, 5, 5)) << c.radius;
     EXPECT_EQ(red(magnifier, 15, 10), c.magnifierCentre) << c.radius;

@@ -1,0 +1,272 @@
+#include "accuracy/frmCorrel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+
+#include "accuracy/auto_scale.h"
+#include "accuracy/column_search.h"
+#include "accuracy/correlation.h"
+#include "accuracy/identification.h"
+#include "accuracy/matrix_file.h"
+#include "app/app_icon.h"
+#include "app/forms.h"
+#include "app/frmMain.h"
+#include "app/picture_box.h"
+#include "app/twips.h"
+#include "map/frmMag.h"
+#include "map/map_surface.h"
+#include "model/numbers.h"
+
+namespace kes {
+
+namespace {
+
+// An event handler never lets an exception reach the event loop; a save that
+// fails midway still puts the main window's busy state back.
+template <class F>
+void Guarded(F&& body) noexcept {
+  try {
+    body();
+  } catch (...) {
+  }
+}
+
+std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+}  // namespace
+
+FrmCorrel::FrmCorrel(QWidget* parent) : QWidget(parent) {
+  BuildControls();
+
+  connect(Combo1, &QComboBox::activated, this, [this] { Guarded([this] { SelectParameter(); }); });
+  for (QLineEdit* box : Text1) {
+    connect(box, &QLineEdit::textChanged, this, [this] { Guarded([this] { ApplyAxisRange(); }); });
+  }
+  connect(Picture3, &PictureBox::mouseDown, this, [this](Qt::MouseButton button, double, double) {
+    Guarded([&] { ShowScatterMenu(ButtonCode(button)); });
+  });
+  connect(Picture3, &PictureBox::mouseMove, this, [this](Qt::MouseButtons, double x, double y) {
+    Guarded([&] {
+      const auto px = ToFloat(view_.ViewX(x));
+      const auto py = ToFloat(y);
+      if (px && py) IdentifyStation(*px, *py);
+    });
+  });
+  connect(mnuSave, &QAction::triggered, this, [this] { Guarded([this] { SaveMatrix(); }); });
+  connect(mnuCopyScatter, &QAction::triggered, this, [this] { Guarded([this] { CopyScatter(); }); });
+}
+
+void FrmCorrel::BuildControls() {
+  setObjectName("frmCorrel");
+  setAttribute(Qt::WA_DeleteOnClose);
+  // A tool window has no taskbar entry; fixed size, close button only.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle("Accuracy (Est-Obs)");
+  setWindowIcon(KestruneIcon());
+  QFont windowFont("Arial");
+  windowFont.setPointSizeF(8.25);
+  setFont(windowFont);
+  setFixedSize(TwipsRect(this, 0, 0, 3945, 4080).size());
+  move(TwipsRect(this, 8175, 5370, 0, 0).topLeft());
+
+  const QFont controlFont("Arial", 9);
+  auto place = [&](QWidget* w, const char* name, double l, double t, double wd, double h) {
+    w->setObjectName(name);
+    w->setFont(controlFont);
+    w->setGeometry(TwipsRect(this, l, t, wd, h));
+  };
+
+  Combo1 = new QComboBox(this);
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Combo1->setCompleter(nullptr);
+  Combo1->setEditText("Combo1");
+  place(Combo1, "Combo1", 600, 3600, 1695, 345);
+
+  Picture3 = new PictureBox(this);
+  place(Picture3, "Picture3", 600, 240, 2895, 2895);
+  // The window loads and draws before it is first shown, when no resize
+  // event has arrived yet.
+  Picture3->PlaceAt(Picture3->geometry());
+
+  const char* labelNames[2] = {"Label1_0", "Label1_1"};
+  const char* labelTexts[2] = {"Label1(0)", "Label1(1)"};
+  const int labelTops[2] = {2880, 240};
+  for (int i = 0; i < 2; ++i) {
+    Label1[i] = new QLabel(labelTexts[i], this);
+    Label1[i]->setTextFormat(Qt::PlainText);
+    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    place(Label1[i], labelNames[i], 0, labelTops[i], 495, 255);
+  }
+
+  const char* boxNames[2] = {"Text1_0", "Text1_1"};
+  const char* boxTexts[2] = {"Text1", "Text1(1)"};
+  const int boxLefts[2] = {360, 3240};
+  for (int i = 0; i < 2; ++i) {
+    Text1[i] = new QLineEdit(boxTexts[i], this);
+    Text1[i]->setAlignment(Qt::AlignCenter);
+    place(Text1[i], boxNames[i], boxLefts[i], 3240, 495, 300);
+  }
+
+  Label2 = new QLabel("R=", this);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(Label2, "Label2", 2520, 3600, 255, 255);
+  Label3 = new QLabel("0.8888", this);
+  Label3->setTextFormat(Qt::PlainText);
+  Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  place(Label3, "Label3", 2760, 3600, 615, 255);
+
+  setTabOrder(Combo1, Picture3);
+  setTabOrder(Picture3, Text1[0]);
+  setTabOrder(Text1[0], Text1[1]);
+
+  RightButton = new QMenu("RightButton", this);
+  RightButton->setObjectName("RightButton");
+  mnuSave = RightButton->addAction("Save matrix");
+  mnuSave->setObjectName("mnuSave");
+  Break1 = RightButton->addSeparator();
+  Break1->setObjectName("Break1");
+  mnuCopyScatter = RightButton->addAction("Copy");
+  mnuCopyScatter->setObjectName("mnuCopyScatter");
+}
+
+MapSurface& FrmCorrel::Picture3Surface() { return Picture3->Surface(); }
+
+void FrmCorrel::LoadAccuracyWindow() {
+  Picture3Surface().SetBackColor(MapWhite);
+  Picture3Surface().Clear();
+  const FrmMain* main = MainForm();
+  if (main) {
+    const ReferenceDataset& ref = main->Reference;
+    const int last = std::min<int>(ref.ColCount, static_cast<int>(ref.ColName.size()) - 1);
+    for (int i = ColFirstParam; i <= last; ++i) {
+      Combo1->addItem(QString::fromStdString(ref.ColName[static_cast<std::size_t>(i)]));
+    }
+    // Without parameter columns the list and its text stay empty.
+    Combo1->setEditText(last >= ColFirstParam
+                            ? QString::fromStdString(ref.ColName[ColFirstParam])
+                            : QString());
+  }
+  selectedCol_ = ColFirstParam;
+  Label3->clear();
+  AutoScale();
+  DrawScatter();
+}
+
+void FrmCorrel::AutoScale() {
+  const FrmMain* main = MainForm();
+  if (!main) return;
+  selectedCol_ = SearchColumn(main->Reference, Combo1->currentText().toStdString(), selectedCol_);
+  const auto range = ComputeAutoRange(main->Reference, main->Result, selectedCol_);
+  // Each write redraws at once, the first with the maximum box's old text.
+  Text1[0]->setText(range ? QString::fromStdString(range->LowText()) : QString());
+  Text1[1]->setText(range ? QString::fromStdString(range->HighText()) : QString());
+  Label1[0]->setText(Text1[0]->text());
+  Label1[1]->setText(Text1[1]->text());
+}
+
+void FrmCorrel::DrawScatter() {
+  const FrmMain* main = MainForm();
+  if (!main) return;
+  const std::string list = Combo1->currentText().toStdString();
+  const std::string low = Text(Text1[0]);
+  const std::string high = Text(Text1[1]);
+  const ScatterDrawing drawing =
+      DrawScatterPlot(Picture3Surface(), main->Reference, main->Result,
+                      {list, low, high, selectedCol_});
+  selectedCol_ = drawing.SelectedCol;
+  if (drawing.View) view_ = *drawing.View;
+  // The label always speaks of the column drawn: empty when it has no R.
+  Label3->setText(QString::fromStdString(RText(drawing.R)));
+}
+
+void FrmCorrel::SelectParameter() {
+  AutoScale();
+  DrawScatter();
+}
+
+void FrmCorrel::ApplyAxisRange() {
+  DrawScatter();
+  Label1[0]->setText(Text1[0]->text());
+  Label1[1]->setText(Text1[1]->text());
+}
+
+void FrmCorrel::RedrawForNewRun() {
+  AutoScale();
+  DrawScatter();
+}
+
+void FrmCorrel::ShowScatterMenu(std::int16_t button) {
+  if (button != 2) return;
+  RightButton->exec(QCursor::pos());
+}
+
+void FrmCorrel::CopyScatter() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  clipboard->clear();
+  clipboard->setImage(Picture3Surface().Canvas());
+}
+
+void FrmCorrel::SaveMatrix() {
+  FrmMain* main = MainForm();
+  if (!main) return;
+  if (!CommonDialog1.ShowSave(this)) return;
+  main->BeginBusy(main->Reference.RefCount);
+  try {
+    SaveMatrixFile(CommonDialog1.FileName(), main->Reference, main->Result, selectedCol_,
+                   [main](int row, int) { main->SetProgressValue(row); });
+  } catch (...) {
+  }
+  main->EndBusy();
+}
+
+void FrmCorrel::IdentifyStation(float x, float y) {
+  FrmMain* main = MainForm();
+  if (!main) return;
+  main->Picture1Surface().Clear();
+  FrmMag* mag = MagForm();  // created hidden when it does not exist
+  MapSurface* magnifier = mag ? &mag->Picture2Surface() : nullptr;
+  if (magnifier) magnifier->Clear();
+  main->DrawTargets();
+
+  const std::vector<int> found =
+      StationsUnderPointer(main->Reference, main->Result, selectedCol_, view_.Width, x, y);
+  if (found.empty()) return;
+  Picture3Surface().SetToolTipText(
+      QString::fromStdString(IdentificationTooltip(main->Reference, found.back(), selectedCol_)));
+  MarkIdentifiedStations(main->Picture1Surface(), magnifier, main->Reference, found,
+                         main->Text3->text().toStdString());
+}
+
+void FrmCorrel::RunCloseHandler() {
+  if (closed_) return;
+  closed_ = true;
+  if (Closed) Closed();
+  Guarded([this] { CloseAccuracyWindow(); });
+}
+
+void FrmCorrel::closeEvent(QCloseEvent* event) {
+  RunCloseHandler();
+  event->accept();
+}
+
+void FrmCorrel::CloseAccuracyWindow() {
+  FrmMain* main = MainForm();
+  if (!main) return;
+  main->Command4->setEnabled(false);
+  main->Command5->setEnabled(false);
+  main->Command3->setFocus();
+}
+
+}  // namespace kes

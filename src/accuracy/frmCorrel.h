@@ -1,0 +1,81 @@
+#pragma once
+// The accuracy window: the scatter of the last run's leave-one-out estimates
+// (across) against the observed values (up) for one parameter, both axes on
+// the range of the two range boxes, Pearson's R, the parameter list and the
+// plot's pop-up menu with "Save matrix" and "Copy".
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "accuracy/scatter_plot.h"
+#include "app/common_dialog.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace kes {
+
+class PictureBox;
+class MapSurface;
+
+class FrmCorrel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FrmCorrel(QWidget* parent = nullptr);
+
+  // --- controls (objectName = the name below; arrays as Name_index) ------
+  QComboBox* Combo1 = nullptr;
+  PictureBox* Picture3 = nullptr;
+  QLabel* Label1[2] = {nullptr, nullptr};
+  QLineEdit* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  CommonDialog CommonDialog1;
+  QMenu* RightButton = nullptr;  // the plot's pop-up menu, never in a menu bar
+  QAction* mnuSave = nullptr;
+  QAction* Break1 = nullptr;
+  QAction* mnuCopyScatter = nullptr;
+
+  MapSurface& Picture3Surface();
+  std::int16_t SelectedCol() const { return selectedCol_; }
+  // The view the last drawing set (the plot's width W of the identification).
+  const PlotView& View() const { return view_; }
+
+  // --- operations and handlers ---------------------------------------------
+  void LoadAccuracyWindow();
+  void AutoScale();
+  void DrawScatter();
+  void SelectParameter();
+  void ApplyAxisRange();
+  void ShowScatterMenu(std::int16_t button);
+  void CopyScatter();
+  void SaveMatrix();
+  // x and y in the plot's own units, as the pointer gives them.
+  void IdentifyStation(float x, float y);
+  // A run ended while the window is open: the column shown is ranged and
+  // drawn again with the new estimates.
+  void RedrawForNewRun();
+
+  // Runs first inside the close (the window registry forgets the window),
+  // then CloseAccuracyWindow runs. Both run once.
+  std::function<void()> Closed;
+  // For a close that Qt does not deliver as an event (a window never shown).
+  void RunCloseHandler();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void CloseAccuracyWindow();
+
+  std::int16_t selectedCol_ = ColFirstParam;
+  PlotView view_;
+  bool closed_ = false;
+};
+
+}  // namespace kes
