@@ -64,7 +64,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
       // Closing the accuracy window gives "Run" the focus; while the user
       // types in the radius box the focus stays here, so no keystroke is lost
       // and a Space cannot start a run.
-      const bool typing = Text3->hasFocus();
+      const bool typing = focusWidget() == Text3;
       InvalidateResults();
       if (typing) Text3->setFocus();
     });

@@ -1,0 +1,382 @@
+// The main window as a user drives it: start-up, the road from the imports
+// to the saved result, the failures on the way, the reactions to a changed
+// setting and the end of the program.
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/common_dialog.h"
+#include "app/forms.h"
+#include "app/frmHelp.h"
+#include "app/frmMain.h"
+#include "app/picture_box.h"
+
+using namespace kes;
+
+namespace {
+
+QString Fixture(const char* name) { return QString(KES_TEST_DATA) + "/" + name; }
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QRgb PixelAt(FrmMain& form, double lon, double lat) {
+  const MapSurface& s = form.Picture1Surface();
+  const QPointF p = s.ToPixel(lon, lat);
+  return s.Canvas().pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xffffffu;
+}
+
+}  // namespace
+
+class TestFrmMain : public QObject {
+  Q_OBJECT
+
+  // Scripted dialogs: each dialog takes the next answer ("" cancels).
+  QStringList answers_;
+  QList<FileDialogRequest> requests_;
+  QStringList messages_;
+  std::unique_ptr<FrmMain> form_;
+  QTemporaryDir dir_;
+
+  FrmMain& Form() { return *form_; }
+  void Answer(const QStringList& answers) { answers_ = answers; }
+
+  // Reference and targets imported with the fixture files.
+  void ImportBoth() {
+    Answer({Fixture("reference.csv"), Fixture("targets.csv")});
+    Form().Command0->click();
+    Form().Command2->click();
+    QVERIFY(Form().RefLoaded);
+    QVERIFY(Form().TargetLoaded);
+  }
+
+ private slots:
+  void init() {
+    answers_.clear();
+    requests_.clear();
+    messages_.clear();
+    SetFileChooser([this](QWidget*, const FileDialogRequest& r) -> std::optional<QString> {
+      requests_.append(r);
+      if (answers_.isEmpty() || answers_.front().isEmpty()) {
+        if (!answers_.isEmpty()) answers_.pop_front();
+        return std::nullopt;
+      }
+      return answers_.takeFirst();
+    });
+    SetMessageSink([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
+      messages_.append(title + ": " + text);
+    });
+    form_ = std::make_unique<FrmMain>();
+    form_->show();
+    form_->activateWindow();
+  }
+
+  void cleanup() {
+    CloseHelpForm();
+    form_.reset();
+    SetFileChooser({});
+    SetMessageSink({});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
+  void startUpState() {
+    FrmMain& f = Form();
+    QCOMPARE(MainForm(), &f);
+    QCOMPARE(f.windowTitle(), QString("Kestrune 1.1"));
+    QVERIFY(!f.RefLoaded && !f.TargetLoaded);
+    QVERIFY(f.Command0->isEnabled());
+    for (QPushButton* b : {f.Command2, f.Command3, f.Command4, f.Command5}) QVERIFY(!b->isEnabled());
+    QVERIFY(!f.Command5->isVisible());
+    QCOMPARE(f.focusWidget(), f.Command0);
+    QVERIFY(f.Option1[1]->isChecked() && !f.Option1[0]->isChecked());
+    QCOMPARE(f.Combo1->currentText(), QString("-2"));
+    QCOMPARE(f.Combo1->count(), 2);
+    QCOMPARE(f.Combo1->itemText(0), QString("-1"));
+    QCOMPARE(f.Combo1->itemText(1), QString("-2"));
+    QCOMPARE(f.Text3->text(), QString("3"));
+    QCOMPARE(f.Combo2->currentText(), QString("Degree"));
+    QCOMPARE(f.Combo2->itemText(1), QString("km"));
+    QVERIFY(!f.Combo2->isEnabled());
+    QCOMPARE(f.Text1[0]->text(), QString("-90"));
+    QCOMPARE(f.Text1[1]->text(), QString("90"));
+    QCOMPARE(f.Text2[0]->text(), QString("-180"));
+    QCOMPARE(f.Text2[1]->text(), QString("180"));
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(f.Picture1Surface().Scale(), WorldScale);
+    QVERIFY(f.Picture1Surface().HasBackground());
+    QCOMPARE(f.mnuHelpTag->title(), QString("Help"));
+    QCOMPARE(f.mnuCopyMap->text(), QString("Copy"));
+    QVERIFY(!f.menuBar()->actions().contains(f.mnuRBTag->menuAction()));
+  }
+
+  void layoutAt96Dpi_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("frame") << "Frame1" << QRect(240, 0, 2655, 2775);
+    QTest::newRow("option 0") << "Option1_0" << QRect(240, 360, 2175, 255);
+    QTest::newRow("exponent") << "Combo1" << QRect(1320, 1440, 615, 345);
+    QTest::newRow("radius") << "Text3" << QRect(960, 2160, 495, 345);
+    QTest::newRow("unit") << "Combo2" << QRect(1440, 2160, 975, 345);
+    QTest::newRow("run") << "Command3" << QRect(240, 3960, 2655, 375);
+    QTest::newRow("save accuracy") << "Command5" << QRect(1440, 4440, 1455, 375);
+    QTest::newRow("map") << "Picture1" << QRect(3840, 120, 9375, 4695);
+    QTest::newRow("south") << "Text1_0" << QRect(3240, 4530, 495, 315);
+    QTest::newRow("east") << "Text2_1" << QRect(12960, 4920, 495, 315);
+    QTest::newRow("progress") << "ProgressBar1" << QRect(0, 5265, 13590, 195);
+  }
+
+  void layoutAt96Dpi() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    if (Form().logicalDpiX() != 96 || Form().logicalDpiY() != 96) QSKIP("screen is not at 96 DPI");
+    auto* w = Form().findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                  twips.height() / 15));
+    QCOMPARE(Form().centralWidget()->size(), QSize(906, 364));
+  }
+
+  // The road of one use on the fixture, with both methods.
+  void wholeRoad_data() {
+    QTest::addColumn<bool>("interpolation");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("interpolation")
+        << true
+        << QByteArray("\"Site name\",\"Tmean\",\"Prec\"\r\n\"T1\",16.3636363636364,163.636363636364\r\n"
+                      "\"T2\",-9999,-9999\r\n");
+    QTest::newRow("minimum distance")
+        << false
+        << QByteArray("\"Site name\",\"Tmean\",\"Prec\"\r\n\"T1\",10,100\r\n\"T2\",-9999,-9999\r\n");
+  }
+
+  void wholeRoad() {
+    QFETCH(bool, interpolation);
+    QFETCH(QByteArray, expected);
+    FrmMain& f = Form();
+
+    Answer({Fixture("reference.csv")});
+    f.Command0->click();
+    QVERIFY(f.RefLoaded);
+    QVERIFY(!f.Command0->isEnabled());
+    QVERIFY(f.Command2->isEnabled());
+    QCOMPARE(f.focusWidget(), f.Command2);
+    QCOMPARE(requests_.back().Filter, QString("DataFile(*.csv)"));
+    QCOMPARE(requests_.back().Kind, FileDialogKind::Open);
+    // Stations from 10.5 to 11.5 east and 45.5 to 46.5 north: a square map.
+    QCOMPARE(f.Text1[0]->text(), QString("45"));
+    QCOMPARE(f.Text1[1]->text(), QString("50"));
+    QCOMPARE(f.Text2[0]->text(), QString("10"));
+    QCOMPARE(f.Text2[1]->text(), QString("15"));
+    QCOMPARE(f.Picture1->width(), f.Picture1->height());
+    QCOMPARE(PixelAt(f, 11.5, 45.5), qRgb(0, 255, 0) & 0xffffffu);
+
+    Answer({Fixture("targets.csv")});
+    f.Command2->click();
+    QVERIFY(f.TargetLoaded);
+    QVERIFY(!f.Command2->isEnabled());
+    QVERIFY(f.Command3->isEnabled());
+    QCOMPARE(f.focusWidget(), f.Command3);
+    QCOMPARE(requests_.back().FileName, Fixture("reference.csv"));  // the file chosen last
+    QCOMPARE(PixelAt(f, 11.0, 45.5), qRgb(255, 255, 0) & 0xffffffu);
+
+    f.Option1[interpolation ? 1 : 0]->setChecked(true);
+    bool eventHandled = false;
+    QTimer::singleShot(0, this, [&] { eventHandled = true; });
+    f.Command3->click();
+    QVERIFY2(!eventHandled, "no other event is handled while the run works");
+    QVERIFY(f.Command4->isEnabled());
+    QVERIFY(f.Command5->isEnabled() && !f.Command5->isVisible());
+    QCOMPARE(f.focusWidget(), f.Command4);
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(f.ProgressBar1->value(), 0);
+
+    const QString out = dir_.filePath("result.csv");
+    Answer({out});
+    f.Command4->click();
+    QCOMPARE(requests_.back().Kind, FileDialogKind::Save);
+    QVERIFY(requests_.back().OverwritePrompt);
+    QCOMPARE(requests_.back().FileName, Fixture("targets.csv"));
+    QCOMPARE(ReadAll(out), expected);
+    QVERIFY(!f.ProgressBar1->isVisible());
+
+    // A second save proposes the file of the first.
+    const QString second = dir_.filePath("second");
+    Answer({second});
+    f.Command4->click();
+    QCOMPARE(requests_.back().FileName, out);
+    QCOMPARE(ReadAll(second), expected);  // no extension added
+  }
+
+  void cancelAtEachDialog() {
+    FrmMain& f = Form();
+    Answer({""});
+    f.Command0->click();
+    QVERIFY(!f.RefLoaded);
+    QVERIFY(f.Command0->isEnabled());
+    QCOMPARE(f.Text2[1]->text(), QString("180"));
+
+    Answer({Fixture("reference.csv"), ""});
+    f.Command0->click();
+    f.Picture1Surface().FilledBox(10, 50, 15, 45, qRgb(255, 0, 0));  // a highlight
+    f.Command2->click();
+    QVERIFY(!f.TargetLoaded);
+    QVERIFY(f.Command2->isEnabled());
+    // The target import clears the map even when cancelled.
+    QCOMPARE(PixelAt(f, 11.5, 45.5), qRgb(0, 255, 0) & 0xffffffu);
+    QCOMPARE(PixelAt(f, 14, 49), qRgb(255, 255, 255) & 0xffffffu);
+
+    Answer({Fixture("targets.csv")});
+    f.Command2->click();
+    f.Command3->click();
+    const QString out = dir_.filePath("cancelled.csv");
+    Answer({""});
+    f.Command4->click();
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(f.Command4->isEnabled());
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(messages_.isEmpty());
+  }
+
+  void failedImports_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("blank cell") << "blank_cell.csv" << QStringList{"Error: Blanc cell detected."};
+    QTest::newRow("four value columns") << "four_columns.csv" << QStringList{};
+    QTest::newRow("all on latitude 40") << "latitude_40.csv" << QStringList{};
+    QTest::newRow("missing file") << "no_such_file.csv" << QStringList{};
+  }
+
+  void failedImports() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, messages);
+    FrmMain& f = Form();
+    const QImage before = f.Picture1Surface().Canvas();
+    const QSize mapSize = f.Picture1->size();
+    Answer({Fixture(file.toUtf8().constData())});
+    f.Command0->click();
+    QCOMPARE(messages_, messages);
+    QVERIFY(!f.RefLoaded);
+    QCOMPARE(f.Reference.RefCount, std::int16_t(0));
+    QVERIFY(f.Command0->isEnabled());
+    QVERIFY(!f.Command2->isEnabled());
+    QCOMPARE(f.Text1[0]->text(), QString("-90"));
+    QCOMPARE(f.Text2[1]->text(), QString("180"));
+    QCOMPARE(f.Picture1->size(), mapSize);
+    QCOMPARE(f.Picture1Surface().Canvas(), before);
+  }
+
+  void invalidateResults_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("invalidates");
+    QTest::newRow("exponent chosen from the list") << 0 << true;
+    QTest::newRow("other method chosen") << 1 << true;
+    QTest::newRow("radius edited") << 2 << true;
+    QTest::newRow("exponent typed") << 3 << false;
+    QTest::newRow("same method clicked again") << 4 << false;
+  }
+
+  void invalidateResults() {
+    QFETCH(int, change);
+    QFETCH(bool, invalidates);
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Command3->click();
+    QVERIFY(f.Command4->isEnabled());
+    f.Picture1Surface().FilledBox(10, 50, 15, 45, qRgb(255, 0, 0));  // a highlight
+    switch (change) {
+      case 0:
+        f.Combo1->activated(0);
+        break;
+      case 1:
+        f.Option1[0]->click();
+        break;
+      case 2:
+        f.Text3->setFocus();
+        QTest::keyClick(f.Text3, Qt::Key_Backspace);
+        QCOMPARE(f.focusWidget(), f.Text3);  // the next keystroke is not lost
+        QTest::keyClick(f.Text3, Qt::Key_Space);
+        QCOMPARE(f.Text3->text(), QString(" "));
+        break;
+      case 3:
+        f.Combo1->setFocus();
+        QTest::keyClicks(f.Combo1, "-3");
+        QTest::keyClick(f.Combo1, Qt::Key_Return);
+        QCOMPARE(f.Combo1->count(), 2);  // Return adds nothing to the list
+        break;
+      case 4:
+        f.Option1[1]->click();
+        break;
+    }
+    QCOMPARE(f.Command4->isEnabled(), !invalidates);
+    QCOMPARE(f.Command5->isEnabled(), !invalidates);
+    // An invalidation clears the highlight and redraws the targets.
+    QCOMPARE(PixelAt(f, 14, 49) == (qRgb(255, 0, 0) & 0xffffffu), !invalidates);
+    QCOMPARE(PixelAt(f, 11.0, 45.5) == (qRgb(255, 255, 0) & 0xffffffu), invalidates);
+    QVERIFY(f.RefLoaded && f.TargetLoaded);
+  }
+
+  void settingChangedBeforeAnyImport() {
+    FrmMain& f = Form();
+    const QImage outline = f.Picture1Surface().Canvas();
+    f.Picture1Surface().FilledBox(0, 10, 10, 0, qRgb(255, 0, 0));
+    f.Option1[0]->click();
+    QCOMPARE(f.Picture1Surface().Canvas(), outline);
+    QVERIFY(f.Command0->isEnabled() && !f.Command2->isEnabled());
+  }
+
+  void enterPressesTheFocusedButton() {
+    FrmMain& f = Form();
+    Answer({""});
+    f.Command0->setFocus();
+    QTest::keyClick(f.Command0, Qt::Key_Return);
+    QCOMPARE(requests_.size(), 1);
+    Answer({""});
+    QTest::keyClick(f.Command0, Qt::Key_Space);
+    QCOMPARE(requests_.size(), 2);
+  }
+
+  void helpShowsOneWindowAndCloses() {
+    FrmMain& f = Form();
+    QVERIFY(!HelpFormIfExists());
+    f.mnuHelp->trigger();
+    FrmHelp* help = HelpFormIfExists();
+    QVERIFY(help && help->isVisible());
+    f.mnuHelp->trigger();
+    QCOMPARE(HelpFormIfExists(), help);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](QWidget* w) { return qobject_cast<FrmHelp*>(w) && w->isVisible(); }),
+             1);
+    QCOMPARE(help->windowTitle(), QString("Help"));
+    QCOMPARE(help->findChild<QLabel*>("Label4_1")->text(),
+             QString("is one of the followings: \"P---\", \"MP---\", \"(P)---\", \"(p)---\", "
+                     "\"---(P)\", or \"---(p)\"."));
+    QCOMPARE(help->findChild<QGroupBox*>("Frame2")->title(), QString(" Target data file format "));
+    // The target frame has only the first three texts.
+    QCOMPARE(help->findChild<QGroupBox*>("Frame2")->findChildren<QLabel*>().size(), 3);
+
+    // Closing the main window runs UnloadAll: the help window is gone at once.
+    f.close();
+    QVERIFY(!HelpFormIfExists());
+    f.mnuHelp->trigger();  // a new help window, same content
+    QVERIFY(HelpFormIfExists() && HelpFormIfExists() != nullptr);
+  }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmMain.moc"
