@@ -60,13 +60,23 @@ struct RunData {
   StationGrid grid;
 };
 
+// Points are interpolated in tiles: each station's values are then loaded
+// once for all points of a tile that use it. Every point still adds its
+// stations in file order. Tiles pay off where there are many parameters.
+constexpr int kMaxTile = 8;
+int TileSize(int paramCount) { return paramCount >= 16 ? kMaxTile : 1; }
+
 // One worker's buffers, sized before the workers start so that the workers
-// never allocate.
+// never allocate. Per point of a tile: its sums and raises per parameter,
+// its distance per station (valid where the station's bit is set) and one
+// bit per station in reach.
 struct Scratch {
-  std::vector<double> sums;        // per parameter
-  std::vector<double> raise;       // per parameter: h_p * L_p / 100
-  std::vector<double> distance;    // per station, valid where its bit is set
-  std::vector<std::uint64_t> used;  // one bit per station
+  int words = 0;      // bitmap words per point
+  int stations = 0;
+  std::vector<double> sums;
+  std::vector<double> raise;  // h_p * L_p / 100 per parameter
+  std::vector<double> distance;
+  std::vector<std::uint64_t> used;
 };
 
 struct PointView {
@@ -89,56 +99,101 @@ PointView Point(const RunData& run, int index) {
           static_cast<double>(r.RefAlt[i]), r.RefLapseRate.row(i), run.result->RefEstimate.row(i)};
 }
 
-void Interpolate(const RunData& run, const PointView& p, Scratch& s) {
-  const int params = run.paramCount;
-  // Mark the stations in reach; the sums below then visit them in file order.
-  int lowWord = static_cast<int>(s.used.size());
-  int highWord = -1;
-  run.grid.ForEachCandidate(p.x, p.y, run.radius, [&](int j) {
-    const double dx = p.x - run.stationX[j];
-    const double dy = p.y - run.stationY[j];
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (d != 0.0 && d <= run.radius) {
-      s.distance[j] = d;
-      const int word = j >> 6;
-      s.used[word] |= std::uint64_t{1} << (j & 63);
-      lowWord = std::min(lowWord, word);
-      highWord = std::max(highWord, word);
-    }
-  });
+// S_k = w * c + S_k with c = reduced + raise, for every parameter. Wider
+// vectors change nothing in the results (each lane rounds every operation as
+// a scalar would, and no multiply-add is fused), only the speed.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KES_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define KES_VECTOR_CLONES
+#endif
+KES_VECTOR_CLONES
+void Accumulate(double* __restrict sums, const double* __restrict reduced,
+                const double* __restrict raise, double w, int params) {
+  for (int q = 0; q < params; ++q) sums[q] = w * (reduced[q] + raise[q]) + sums[q];
+}
 
-  double* sums = s.sums.data();
-  double* raise = s.raise.data();
-  for (int q = 0; q < params; ++q) {
-    sums[q] = 0.0;
-    raise[q] = p.alt * p.lapseRate[ColFirstParam + q] / LapseRateStep;
-  }
-  double weightSum = 0.0;
-  for (int word = lowWord; word <= highWord; ++word) {
-    std::uint64_t bits = s.used[word];
-    s.used[word] = 0;
-    while (bits != 0) {
-      const int j = word * 64 + std::countr_zero(bits);
-      bits &= bits - 1;
-      const double w = std::pow(s.distance[j], run.exponent);
-      weightSum = w + weightSum;
-      const double* reduced = run.reduced.data() + static_cast<std::size_t>(j - 1) * params;
-      for (int q = 0; q < params; ++q) sums[q] = w * (reduced[q] + raise[q]) + sums[q];
-    }
-  }
-
+void Finish(const RunData& run, const PointView& p, const double* sums, double weightSum) {
   if (weightSum == 0.0 || !std::isfinite(weightSum)) {
     for (int k = 1; k <= run.colCount; ++k) p.estimate[k] = MissingValue;
     return;
   }
   // Columns 1 to 5 carry no estimate: their sums stay 0.
   for (int k = 1; k < ColFirstParam && k <= run.colCount; ++k) p.estimate[k] = 0.0 / weightSum;
-  for (int q = 0; q < params; ++q) {
+  for (int q = 0; q < run.paramCount; ++q) {
     double e = sums[q] / weightSum;
     if (!std::isfinite(e)) e = MissingValue;
     if (run.paramIsPrecip[q] && e < 0.0 && e != MissingValue) e = 0.0;
     p.estimate[ColFirstParam + q] = e;
   }
+}
+
+void InterpolateTile(const RunData& run, int first, int count, Scratch& s) {
+  const int params = run.paramCount;
+  const std::size_t stride = static_cast<std::size_t>(s.stations) + 1;
+  PointView points[kMaxTile];
+  double weightSum[kMaxTile];
+  int lowWord = s.words;
+  int highWord = -1;
+  for (int b = 0; b < count; ++b) {
+    const PointView p = Point(run, first + b);
+    points[b] = p;
+    weightSum[b] = 0.0;
+    double* distance = s.distance.data() + b * stride;
+    std::uint64_t* used = s.used.data() + static_cast<std::size_t>(b) * s.words;
+    run.grid.ForEachCandidateRun(p.x, p.y, run.radius,
+                                 [&](const int* ids, const double* xs, const double* ys, int n) {
+      // Without branches: about half the candidates are in reach, so a
+      // branch on the test would be mispredicted half the time.
+      int low = ids[0], high = ids[0];
+      for (int c = 0; c < n; ++c) {
+        const int j = ids[c];
+        const double dx = p.x - xs[c];
+        const double dy = p.y - ys[c];
+        const double d = std::sqrt(dx * dx + dy * dy);
+        const bool inReach = (d != 0.0) & (d <= run.radius);
+        distance[j] = d;
+        used[j >> 6] |= std::uint64_t{inReach} << (j & 63);
+        low = std::min(low, j);
+        high = std::max(high, j);
+      }
+      lowWord = std::min(lowWord, low >> 6);
+      highWord = std::max(highWord, high >> 6);
+    });
+    double* sums = s.sums.data() + static_cast<std::size_t>(b) * params;
+    double* raise = s.raise.data() + static_cast<std::size_t>(b) * params;
+    for (int q = 0; q < params; ++q) {
+      sums[q] = 0.0;
+      raise[q] = p.alt * p.lapseRate[ColFirstParam + q] / LapseRateStep;
+    }
+  }
+
+  for (int word = lowWord; word <= highWord; ++word) {
+    std::uint64_t any = 0;
+    for (int b = 0; b < count; ++b) any |= s.used[static_cast<std::size_t>(b) * s.words + word];
+    while (any != 0) {
+      const int bit = std::countr_zero(any);
+      any &= any - 1;
+      const int j = word * 64 + bit;
+      const double* reduced = run.reduced.data() + static_cast<std::size_t>(j - 1) * params;
+      for (int b = 0; b < count; ++b) {
+        if (((s.used[static_cast<std::size_t>(b) * s.words + word] >> bit) & 1) == 0) continue;
+        const double w = std::pow(s.distance[b * stride + j], run.exponent);
+        weightSum[b] = w + weightSum[b];
+        double* sums = s.sums.data() + static_cast<std::size_t>(b) * params;
+        const double* raise = s.raise.data() + static_cast<std::size_t>(b) * params;
+        if (params >= 16) {
+          Accumulate(sums, reduced, raise, w, params);
+        } else {
+          for (int q = 0; q < params; ++q) sums[q] = w * (reduced[q] + raise[q]) + sums[q];
+        }
+      }
+    }
+    for (int b = 0; b < count; ++b) s.used[static_cast<std::size_t>(b) * s.words + word] = 0;
+  }
+
+  for (int b = 0; b < count; ++b)
+    Finish(run, points[b], s.sums.data() + static_cast<std::size_t>(b) * params, weightSum[b]);
 }
 
 void TakeNearest(const RunData& run, const PointView& p) {
@@ -147,14 +202,18 @@ void TakeNearest(const RunData& run, const PointView& p) {
   // no further than the radius finds the same station whenever it matters.
   int nearest = 0;
   double nearestDistance = InitialMinDistance;
-  run.grid.ForEachCandidate(p.x, p.y, run.radius, [&](int j) {
-    const double dx = p.x - run.stationX[j];
-    const double dy = p.y - run.stationY[j];
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (d != 0.0 && d <= run.radius &&
-        (d < nearestDistance || (d == nearestDistance && nearest != 0 && j < nearest))) {
-      nearestDistance = d;
-      nearest = j;
+  run.grid.ForEachCandidateRun(p.x, p.y, run.radius,
+                               [&](const int* ids, const double* xs, const double* ys, int n) {
+    for (int c = 0; c < n; ++c) {
+      const double dx = p.x - xs[c];
+      const double dy = p.y - ys[c];
+      const double d = std::sqrt(dx * dx + dy * dy);
+      const int j = ids[c];
+      if (d != 0.0 && d <= run.radius &&
+          (d < nearestDistance || (d == nearestDistance && nearest != 0 && j < nearest))) {
+        nearestDistance = d;
+        nearest = j;
+      }
     }
   });
   const ReferenceDataset& ref = *run.ref;
@@ -170,12 +229,12 @@ void TakeNearest(const RunData& run, const PointView& p) {
 }
 
 void EstimatePoints(const RunData& run, int first, int last, Scratch& s) {
-  for (int index = first; index < last; ++index) {
-    const PointView p = Point(run, index);
-    if (run.method == EstimationMethod::Interpolation)
-      Interpolate(run, p, s);
-    else
-      TakeNearest(run, p);
+  if (run.method == EstimationMethod::Interpolation) {
+    const int tile = TileSize(run.paramCount);
+    for (int index = first; index < last; index += tile)
+      InterpolateTile(run, index, std::min(tile, last - index), s);
+  } else {
+    for (int index = first; index < last; ++index) TakeNearest(run, Point(run, index));
   }
 }
 
@@ -221,10 +280,13 @@ void Prepare(RunData& run) {
 Scratch MakeScratch(const RunData& run) {
   Scratch s;
   if (run.method == EstimationMethod::Interpolation) {
-    s.sums.assign(run.paramCount, 0.0);
-    s.raise.assign(run.paramCount, 0.0);
-    s.distance.assign(run.stationCount + 1, 0.0);
-    s.used.assign(run.stationCount / 64 + 1, 0);
+    const std::size_t tile = TileSize(run.paramCount);
+    s.stations = run.stationCount;
+    s.words = run.stationCount / 64 + 1;
+    s.sums.assign(tile * run.paramCount, 0.0);
+    s.raise.assign(tile * run.paramCount, 0.0);
+    s.distance.assign(tile * (run.stationCount + 1), 0.0);
+    s.used.assign(tile * s.words, 0);
   }
   return s;
 }

@@ -23,10 +23,10 @@ StationGrid::StationGrid(const std::vector<double>& x, const std::vector<double>
   }
   if (!any) return;  // no cells: no candidates
 
-  // Cells of half the radius keep the box around a point close to its
+  // Cells of a third of the radius keep the box around a point close to its
   // circle; a sparse or tiny radius is capped at a few cells per station.
   const double maxCells = std::max(4096.0, 4.0 * stations);
-  double cell = std::isfinite(radius) ? std::max(radius / 2.0, DBL_MIN) : DBL_MAX;
+  double cell = std::isfinite(radius) ? std::max(radius / 3.0, DBL_MIN) : DBL_MAX;
   double inverse = 1.0 / cell;
   const auto countX = [&] { return std::floor((maxX - minX) * inverse) + 1.0; };
   const auto countY = [&] { return std::floor((maxY - minY) * inverse) + 1.0; };
@@ -49,10 +49,17 @@ StationGrid::StationGrid(const std::vector<double>& x, const std::vector<double>
     ++start_[cellOf[j] + 1];
   }
   for (int c = 0; c < cellCount; ++c) start_[c + 1] += start_[c];
-  items_.resize(start_[cellCount]);
+  ids_.resize(start_[cellCount]);
+  xs_.resize(start_[cellCount]);
+  ys_.resize(start_[cellCount]);
   std::vector<int> fill(start_.begin(), start_.end() - 1);
-  for (int j = 1; j <= stations; ++j)
-    if (cellOf[j] >= 0) items_[fill[cellOf[j]]++] = j;
+  for (int j = 1; j <= stations; ++j) {
+    if (cellOf[j] < 0) continue;
+    const int at = fill[cellOf[j]]++;
+    ids_[at] = j;
+    xs_[at] = x[j];
+    ys_[at] = y[j];
+  }
 }
 
 }  // namespace kes

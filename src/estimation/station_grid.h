@@ -19,10 +19,11 @@ class StationGrid {
   // infinite or not a number, never within a finite radius).
   StationGrid(const std::vector<double>& x, const std::vector<double>& y, double radius);
 
-  // Calls visit(j) for every station j that may lie within `radius` of
-  // (px, py), and possibly for others.
+  // Calls visit(ids, xs, ys, n) for runs of n stations (numbers and
+  // coordinates) that together hold every station that may lie within
+  // `radius` of (px, py), and possibly others.
   template <typename Visit>
-  void ForEachCandidate(double px, double py, double radius, Visit&& visit) const {
+  void ForEachCandidateRun(double px, double py, double radius, Visit&& visit) const {
     if (!(radius > 0.0) || !std::isfinite(px) || !std::isfinite(py) || cells_x_ == 0) return;
     const double reachX = Reach(px, radius);
     const double reachY = Reach(py, radius);
@@ -32,9 +33,9 @@ class StationGrid {
     const int y1 = Cell(py + reachY, min_y_, cells_y_);
     for (int cy = y0; cy <= y1; ++cy) {
       const int row = cy * cells_x_;
-      const int* it = items_.data() + start_[row + x0];
-      const int* end = items_.data() + start_[row + x1 + 1];
-      for (; it != end; ++it) visit(*it);
+      const int begin = start_[row + x0];
+      const int end = start_[row + x1 + 1];
+      if (end > begin) visit(ids_.data() + begin, xs_.data() + begin, ys_.data() + begin, end - begin);
     }
   }
 
@@ -63,7 +64,11 @@ class StationGrid {
   int cells_x_ = 0;
   int cells_y_ = 0;
   std::vector<int> start_;  // per cell (row-major) where its stations begin in items_
-  std::vector<int> items_;  // station numbers, ascending within each cell
+  // Per station in cell order: its number (ascending within a cell) and
+  // its coordinates.
+  std::vector<int> ids_;
+  std::vector<double> xs_;
+  std::vector<double> ys_;
 };
 
 }  // namespace kes
