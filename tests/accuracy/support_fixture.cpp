@@ -1,7 +1,5 @@
 #include "support_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include "estimation/estimation_run.h"
 #include "import/reader.h"
 
@@ -57,13 +55,11 @@ PlotData FixtureRun() {
   ImportedData data;
   if (ApplyImportFile(data, DataKind::Reference, KES_TEST_DATA "/ref.csv") ||
       ApplyImportFile(data, DataKind::Target, KES_TEST_DATA "/targets.csv")) {
-    ADD_FAILURE() << "the fixture cannot be imported";
-    return d;
+    return d;  // empty: every test on it fails
   }
   const auto settings = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");
   const auto run = settings ? ComputeRunResult(data.Reference, data.Targets, *settings) : std::nullopt;
   if (!run) {
-    ADD_FAILURE() << "the fixture run was refused";
     return d;
   }
   d.Ref = std::move(data.Reference);

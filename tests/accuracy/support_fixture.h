@@ -30,7 +30,8 @@ PlotData MakePlotData(const std::vector<std::string>& params,
 PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs);
 
 // The reference fixture data/ref.csv and its leave-one-out estimates, run with
-// "Interpolation", exponent "-2" and radius "2" (Tmean, Prec, Sun).
+// "Interpolation", exponent "-2" and radius "2" (Tmean, Prec, Sun); empty
+// tables when the fixture cannot be read or run.
 PlotData FixtureRun();
 
 }  // namespace kes::testing
