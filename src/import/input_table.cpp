@@ -61,6 +61,12 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
   t.StoredColumns = stored_columns == AllColumns ? f : stored_columns;
   const int kept = std::min(f, t.StoredColumns);
 
+  // Every row holds f + 1 fields of at least one character each, which
+  // bounds the rows still to come; reserving spares the copies of growth.
+  const std::size_t row_bound =
+      std::min<std::size_t>(MaxDataRows, bytes.size() / (static_cast<std::size_t>(f) + 1) + 2) + 1;
+  t.RowValue.reserve(row_bound * (static_cast<std::size_t>(t.StoredColumns) + 1));
+  t.RowName.reserve(row_bound);
   t.RowName.emplace_back();
   AddRow(t);  // row 0 is never written
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/import_error.h"
+#include "model/large_block_allocator.h"
 
 namespace kes {
 
@@ -21,7 +22,7 @@ struct InputTable {
   int RowCount = 0;                 // R
   std::vector<std::string> RowName; // 0 .. R, entry 0 empty
   int StoredColumns = 0;            // the columns kept per row: values are (R + 1) x (StoredColumns + 1)
-  std::vector<double> RowValue;     // row-major; columns the file does not have hold 0
+  TableCells RowValue;              // row-major; columns the file does not have hold 0
 
   double Value(int row, int col) const {
     return RowValue[static_cast<std::size_t>(row) * (StoredColumns + 1) + col];

@@ -5,11 +5,13 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "import/input_table.h"
 #include "import/store_datasets.h"
+#include "model/large_block_allocator.h"
 
 namespace kes {
 
@@ -38,20 +40,25 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-ImportResult<std::string> ReadAll(const std::string& path) {
+using FileBytes = std::vector<char, LargeBlockAllocator<char>>;
+
+// The whole of a regular file.
+template <class Buffer>
+ImportResult<Buffer> ReadAll(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return ImportError::CannotOpen;
   struct stat info {};
   if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return ImportError::CannotOpen;
-  std::string content;
-  if (info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
+  Buffer content;
+  std::size_t size = 0;
+  content.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16);
   for (;;) {
-    const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-    content.append(chunk, n);
-    if (n < sizeof chunk) break;
+    size += std::fread(content.data() + size, 1, content.size() - size, file.get());
+    if (size < content.size()) break;
+    content.resize(content.size() * 2);  // the file has grown since it was measured
   }
-  if (std::ferror(file.get())) return ImportError::CannotOpen;  // a folder, an I/O error
+  if (std::ferror(file.get())) return ImportError::CannotOpen;
+  content.resize(size);
   return content;
 }
 
@@ -69,8 +76,18 @@ ImportResult<T> Guarded(F&& body) {
 }  // namespace
 
 ImportResult<std::string> ReadWholeFile(const std::string& path) {
-  return Guarded<std::string>([&] { return ReadAll(path); });
+  return Guarded<std::string>([&] { return ReadAll<std::string>(path); });
 }
+
+namespace {
+
+ImportResult<FileBytes> ReadFileBytes(const std::string& path) {
+  return Guarded<FileBytes>([&] { return ReadAll<FileBytes>(path); });
+}
+
+std::string_view View(const FileBytes& bytes) { return {bytes.data(), bytes.size()}; }
+
+}  // namespace
 
 ReferenceOutcome ImportReferenceBytes(std::string_view bytes) {
   return Guarded<ReferenceImport>([&]() -> ReferenceOutcome {
@@ -95,15 +112,15 @@ TargetOutcome ImportTargetBytes(std::string_view bytes, const ReferenceDataset& 
 }
 
 ReferenceOutcome ImportReferenceFile(const std::string& path) {
-  ImportResult<std::string> bytes = ReadWholeFile(path);
+  ImportResult<FileBytes> bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
-  return ImportReferenceBytes(bytes.value());
+  return ImportReferenceBytes(View(bytes.value()));
 }
 
 TargetOutcome ImportTargetFile(const std::string& path, const ReferenceDataset& reference) {
-  ImportResult<std::string> bytes = ReadWholeFile(path);
+  ImportResult<FileBytes> bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
-  return ImportTargetBytes(bytes.value(), reference);
+  return ImportTargetBytes(View(bytes.value()), reference);
 }
 
 std::optional<ImportError> ApplyImport(ImportedData& data, DataKind kind, std::string_view bytes) {
@@ -124,9 +141,9 @@ std::optional<ImportError> ApplyImport(ImportedData& data, DataKind kind, std::s
 
 std::optional<ImportError> ApplyImportFile(ImportedData& data, DataKind kind,
                                            const std::string& path) {
-  ImportResult<std::string> bytes = ReadWholeFile(path);
+  ImportResult<FileBytes> bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
-  return ApplyImport(data, kind, bytes.value());
+  return ApplyImport(data, kind, View(bytes.value()));
 }
 
 }  // namespace kes

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/large_block_allocator.h"
+
 namespace kes {
 
 constexpr std::int16_t MaxDataRows = 9999;
@@ -28,7 +30,7 @@ class Table {
   Table(int rows, int cols)
       : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows + 1) * (cols + 1), 0.0) {}
   // Takes over row-major cells of (rows + 1) x (cols + 1); missing cells read 0.
-  static Table FromCells(int rows, int cols, std::vector<double> cells) {
+  static Table FromCells(int rows, int cols, TableCells cells) {
     Table t;
     t.rows_ = rows;
     t.cols_ = cols;
@@ -52,7 +54,7 @@ class Table {
   }
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<double> cells_;
+  TableCells cells_;
 };
 
 struct ReferenceDataset {

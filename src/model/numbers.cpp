@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <locale.h>
@@ -16,26 +17,63 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the number that `s` begins with (sign, digits with an optional
-// ".", optional exponent); 0 when it does not begin with one.
-std::size_t NumberPrefix(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+// The number that a text begins with: its length (0 when the text does not
+// begin with one) and, when its digits fit the exact fast path, its value.
+struct NumberScan {
+  std::size_t length = 0;
+  bool exact = false;  // `value` holds the correctly rounded value
+  double value = 0.0;
+};
+
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Sign, digits with an optional ".", optional exponent. A mantissa of at
+// most 2^53 scaled by at most 10^22 is exact in one multiplication or
+// division, so the result is correctly rounded (as from_chars gives it).
+NumberScan ScanNumber(std::string_view s) {
+  NumberScan scan;
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  // Up to 19 digits cannot overflow the 64-bit mantissa; more fall back.
+  std::uint64_t mantissa = 0;
+  const char* const int_start = p;
+  while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  std::size_t digits = static_cast<std::size_t>(p - int_start);
+  int exponent = 0;
+  if (p != end && *p == '.') {
+    const char* const frac_start = ++p;
+    while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    digits += static_cast<std::size_t>(p - frac_start);
+    exponent = -static_cast<int>(std::min<std::size_t>(p - frac_start, 100000));
   }
-  if (digits == 0) return 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    std::size_t exp_digits = 0;
-    while (j < s.size() && IsDigit(s[j])) ++j, ++exp_digits;
-    if (exp_digits > 0) i = j;
+  if (digits == 0) return scan;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    bool exp_negative = false;
+    if (q != end && (*q == '+' || *q == '-')) exp_negative = *q++ == '-';
+    const char* const exp_start = q;
+    int exp_value = 0;
+    while (q != end && IsDigit(*q)) {
+      if (exp_value < 100000) exp_value = exp_value * 10 + (*q - '0');
+      ++q;
+    }
+    if (q != exp_start) {
+      p = q;
+      exponent += exp_negative ? -exp_value : exp_value;
+    }
   }
-  return i;
+  scan.length = static_cast<std::size_t>(p - s.data());
+  if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+    double value = static_cast<double>(mantissa);
+    value = exponent < 0 ? value / ExactPowersOfTen[-exponent] : value * ExactPowersOfTen[exponent];
+    scan.exact = true;
+    scan.value = negative ? -value : value;
+  }
+  return scan;
 }
 
 // Tells an overflow from an underflow, which from_chars reports alike: an
@@ -49,7 +87,7 @@ std::optional<double> OutOfRange(std::string_view number) {
   return value;
 }
 
-// Converts a text that NumberPrefix accepted whole. from_chars is
+// Converts a text that ScanNumber accepted whole. from_chars is
 // locale-independent and correctly rounded; it only refuses a leading "+".
 std::optional<double> Convert(std::string_view number) {
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
@@ -74,25 +112,27 @@ std::string Format(double x, int digits) {
 }  // namespace
 
 std::optional<double> LeadingNumber(std::string_view text) {
-  if (std::find_if(text.begin(), text.end(), IsBlank) == text.end()) {
-    const std::size_t n = NumberPrefix(text);
-    if (n == 0) return 0.0;
-    return Convert(text.substr(0, n));
-  }
+  NumberScan scan = ScanNumber(text);
+  // A number that is the whole text has no blank to skip: the common case.
   std::string compact;
-  compact.reserve(text.size());
-  for (char c : text)
-    if (!IsBlank(c)) compact.push_back(c);
-  const std::size_t n = NumberPrefix(compact);
-  if (n == 0) return 0.0;
-  return Convert(std::string_view(compact).substr(0, n));
+  if (scan.length != text.size() && std::find_if(text.begin(), text.end(), IsBlank) != text.end()) {
+    compact.reserve(text.size());
+    for (char c : text)
+      if (!IsBlank(c)) compact.push_back(c);
+    text = compact;
+    scan = ScanNumber(text);
+  }
+  if (scan.length == 0) return 0.0;
+  if (scan.exact) return scan.value;
+  return Convert(text.substr(0, scan.length));
 }
 
 std::optional<double> StrictNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  const std::size_t n = NumberPrefix(text);
-  if (n == 0 || n != text.size()) return std::nullopt;
+  const NumberScan scan = ScanNumber(text);
+  if (scan.length == 0 || scan.length != text.size()) return std::nullopt;
+  if (scan.exact) return scan.value;
   return Convert(text);
 }
 

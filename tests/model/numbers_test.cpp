@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <cmath>
 
 namespace kes {
@@ -105,6 +110,29 @@ TEST(Numbers, NarrowingToFloatChecksTheRange) {
   EXPECT_FALSE(ToFloat(-1e39).has_value());
   EXPECT_FALSE(ToFloat(INFINITY).has_value());
   EXPECT_FALSE(ToFloat(NAN).has_value());
+}
+
+// The readings are correctly rounded: the same double as from_chars gives
+// for the same digits, also for texts that take the fast exact path.
+TEST(Numbers, ReadingsAreCorrectlyRounded) {
+  std::mt19937_64 random(7);
+  for (int k = 0; k < 200000; ++k) {
+    std::string text = (random() % 4 == 0) ? "-" : "";
+    const int int_digits = static_cast<int>(random() % 12);
+    const int frac_digits = static_cast<int>(random() % 12);
+    for (int d = 0; d < int_digits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (int_digits == 0) text += '0';
+    if (frac_digits > 0) text += '.';
+    for (int d = 0; d < frac_digits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (random() % 5 == 0) text.append("E").append(std::to_string(static_cast<int>(random() % 60) - 30));
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<double> lenient = LeadingNumber(text);
+    const std::optional<double> strict = StrictNumber(text);
+    ASSERT_TRUE(lenient && strict) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*lenient), std::bit_cast<std::uint64_t>(expected)) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*strict), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
 }
 
 }  // namespace
