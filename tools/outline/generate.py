@@ -193,9 +193,33 @@ def fit_chain(ch, grid):
         elif idx == ch.n:
             s = path.total
         else:
-            s = path.locate(p, lo, lo + spec['follow'].get('window', 1e18))
+            # nearest point a little way on; else anywhere further on; a pin
+            # that lies off the source (the end of a hand-drawn leg) keeps the
+            # place of the pin before it
+            s = path.locate(p, lo, lo + spec['follow'].get('window', 15.0))
+            if math.dist(p, path.at(s)) > 1.0:
+                s = path.locate(p, lo)
+                if math.dist(p, path.at(s)) > 1.0:
+                    s = lo
         params.append(s)
         lo = s
+
+    # stated extremes that no pin gives: pin the source's extreme point,
+    # moved onto the stated bound
+    if spec['follow'].get('extremes') and ch.rng:
+        gm = spec.get('grid', 5)
+        (lo0, lo1), (la0, la1) = ch.rng
+        for axis, bound, pick in ((0, lo0, min), (0, lo1, max), (1, la0, min), (1, la1, max)):
+            if any(p[1][axis] == bound for p in pins):
+                continue
+            i = pick(range(1, len(path.pts) - 1), key=lambda i: path.pts[i][axis])
+            q = path.pts[i]
+            other = int(round(q[1 - axis] * 60 / gm)) * gm
+            m = (bound, other) if axis == 0 else (other, bound)
+            s = path.cum[i]
+            at = next(j for j in range(1, len(params)) if params[j] > s)
+            pins.insert(at, [None, m])
+            params.insert(at, s)
 
     # positions of pins given as null (spread by length between their
     # neighbours) or as "+k" (k after the pin before)
@@ -455,7 +479,10 @@ class Block:
             for k in range(ch.n):
                 pos = self.seg_pos(c, k)
                 if self.seg_faults(c, k):
-                    out.append('segment %d breaks a length or step rule' % pos)
+                    a, b = self.seg_pts(c, k)
+                    out.append('segment %d breaks a length or step rule: %s %s to %s %s, length %.4f' % (
+                        pos, of.value_text(a[0]), of.value_text(a[1]), of.value_text(b[0]),
+                        of.value_text(b[1]), of.seg_length(a, b)))
                 if self.crossings_of((c, k)):
                     out.append('segment %d meets a segment it may not meet' % pos)
             for k in range(ch.nv):
