@@ -217,21 +217,33 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   // A pixel belongs to the circle when its centre lies strictly inside; the
   // outline is the ring of those within one pixel of the edge.
   const double outer = pr * pr;
-  const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
+  const double inner = fill && pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
+  const int x0 = static_cast<int>(bx0);
+  const int x1 = static_cast<int>(bx1);
+  uchar* bits = canvas_.bits();
+  const qsizetype bpl = canvas_.bytesPerLine();
+  // Squared x distances of the columns' pixel centres, once per circle.
+  dx2_.resize(static_cast<std::size_t>(x1 - x0 + 1));
+  double minDx2 = outer;
+  for (int i = x0; i <= x1; ++i) {
+    const double dx = i + 0.5 - cx;
+    dx2_[i - x0] = dx * dx;
+    minDx2 = std::min(minDx2, dx * dx);
+  }
+  const double* dx2 = dx2_.data();
   bool any = false;
   for (int j = static_cast<int>(by0); j <= static_cast<int>(by1); ++j) {
-    QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(j));
     const double dy = j + 0.5 - cy;
-    for (int i = static_cast<int>(bx0); i <= static_cast<int>(bx1); ++i) {
-      const double dx = i + 0.5 - cx;
-      const double d2 = dx * dx + dy * dy;
-      if (d2 >= outer) continue;
-      if (d2 <= inner) {
-        if (fill) row[i] = fc;
-      } else {
-        row[i] = oc;
-        any = true;
-      }
+    const double dy2 = dy * dy;
+    if (dy2 + minDx2 >= outer) continue;
+    any = true;
+    QRgb* row = reinterpret_cast<QRgb*>(bits + j * bpl) + x0;
+    const int n = x1 - x0 + 1;
+    // Branch-free, so the compiler can vectorise the row.
+    for (int k = 0; k < n; ++k) {
+      const double d2 = dx2[k] + dy2;
+      const QRgb inside = d2 <= inner ? fc : oc;
+      row[k] = d2 < outer ? inside : row[k];
     }
   }
   if (!any) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "map/map_scale.h"
 
@@ -92,6 +93,7 @@ class MapSurface {
   QRgb backColor_ = MapWhite;
   QString toolTip_;
   bool dirty_ = false;
+  std::vector<double> dx2_;  // scratch of Circle
 };
 
 }  // namespace kes
