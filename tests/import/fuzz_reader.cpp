@@ -1,0 +1,104 @@
+// libFuzzer target over the whole reader on in-memory bytes. Besides
+// crashes, leaks and hangs, it checks that every dataset the reader accepts
+// keeps the table invariants that the rest of the program relies on.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "import/field_stream.h"
+#include "import/reader.h"
+#include "model/numbers.h"
+#include "model/parameter_kinds.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckReference(const kes::ReferenceDataset& d, const kes::MapExtent& extent) {
+  const int rows = d.RefCount;
+  const int cols = d.ColCount;
+  Require(rows >= 1 && rows <= kes::MaxDataRows);
+  Require(cols >= 5 && cols <= 500);
+  const std::size_t entries = static_cast<std::size_t>(rows) + 1;
+  Require(d.RefName.size() == entries && d.RefLon.size() == entries && d.RefLat.size() == entries &&
+          d.RefAlt.size() == entries);
+  Require(d.ColName.size() == static_cast<std::size_t>(cols) + 1 &&
+          d.ColIsPrecip.size() == static_cast<std::size_t>(cols) + 1);
+  Require(d.RefValue.rows() == rows && d.RefValue.cols() == cols);
+  Require(d.RefLapseRate.rows() == rows && d.RefLapseRate.cols() == cols);
+  Require(!extent.IsDegenerate());
+  for (int c = 0; c <= cols; ++c) {
+    const bool precip = c >= kes::ColFirstParam && kes::IsPrecipitationParameter(d.ColName[c]);
+    Require(d.ColIsPrecip[c] == precip);
+  }
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= cols; ++c) Require(std::isfinite(d.RefValue.at(r, c)));
+    Require(d.RefLon[r] == static_cast<float>(d.RefValue.at(r, kes::ColLon)));
+    Require(d.RefLat[r] == static_cast<float>(d.RefValue.at(r, kes::ColLat)));
+    Require(d.RefLon[r] >= extent.MinLon && d.RefLon[r] <= extent.MaxLon);
+    Require(d.RefLat[r] >= extent.MinLat && d.RefLat[r] <= extent.MaxLat);
+    Require(d.RefLapseRate.at(r, 4) == d.RefValue.at(r, 4));
+    Require(d.RefLapseRate.at(r, 5) == d.RefValue.at(r, 5));
+  }
+}
+
+void CheckTargets(const kes::TargetDataset& t, const kes::ReferenceDataset& reference) {
+  const int rows = t.TargetCount;
+  Require(rows >= 1 && rows <= kes::MaxDataRows);
+  const std::size_t entries = static_cast<std::size_t>(rows) + 1;
+  Require(t.TargetName.size() == entries && t.TargetLon.size() == entries &&
+          t.TargetLat.size() == entries && t.TargetAlt.size() == entries);
+  Require(t.TargetLapseRate.rows() == rows && t.TargetLapseRate.cols() == reference.ColCount);
+  for (int r = 1; r <= rows; ++r)
+    Require(std::isfinite(t.TargetLon[r]) && std::isfinite(t.TargetLat[r]) &&
+            std::isfinite(t.TargetAlt[r]));
+}
+
+// The standard text of any number read is canonical and reads back to the
+// same text (15 digits survive a round trip through a normal double).
+void CheckNumberRules(std::string_view text) {
+  const std::optional<double> value = kes::LeadingNumber(text);
+  if (!value) return;
+  Require(std::isfinite(*value));
+  const std::string standard = kes::NumberText(*value);
+  if (*value == 0 || std::fabs(*value) >= DBL_MIN) {
+    Require(kes::IsCanonicalNumber(standard));
+  }
+  if (const std::optional<double> strict = kes::StrictNumber(text)) Require(*strict == *value);
+}
+
+const kes::ReferenceDataset& FixedReference() {
+  static const kes::ReferenceDataset reference =
+      kes::ImportReferenceBytes("Site,Lon,Lat,Alt,TLR,PLR,Tmax,Prec\nA,1,2,3,4,5,6,7\nB,8,9,10,11,12,13,14\n")
+          .value()
+          .Dataset;
+  return reference;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  kes::FieldStream fields(bytes);
+  for (int n = 0; n < 64; ++n) {
+    const std::optional<std::string_view> field = fields.Next();
+    if (!field) break;
+    CheckNumberRules(*field);
+  }
+
+  kes::ReferenceOutcome reference = kes::ImportReferenceBytes(bytes);
+  if (reference) {
+    CheckReference(reference.value().Dataset, reference.value().Extent);
+    kes::TargetOutcome targets = kes::ImportTargetBytes(bytes, reference.value().Dataset);
+    Require(targets.ok());  // a readable reference reads as targets too
+    CheckTargets(targets.value(), reference.value().Dataset);
+  }
+  kes::TargetOutcome targets = kes::ImportTargetBytes(bytes, FixedReference());
+  if (targets) CheckTargets(targets.value(), FixedReference());
+  return 0;
+}
