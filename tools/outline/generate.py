@@ -294,6 +294,9 @@ class Block:
             sys.exit('block %d: chains hold %d segments, plan says %d' % (self.no, pos - 1, plan['segments']))
         self.touches = set((of.hundredths(of.minutes_of_text(a)), of.hundredths(of.minutes_of_text(b)))
                            for a, b in plan.get('touches', []))
+        # pairs of block positions that may overlap (a line drawn out and
+        # back) and that may repeat one another
+        self.overlaps = set(tuple(sorted(p)) for p in plan.get('overlaps', []))
         L = plan['lengths']
         self.min_len, self.min_at = float(L['min']), L['min_at']
         self.max_len, self.max_at = float(L['max']), L['max_at']
@@ -357,6 +360,8 @@ class Block:
         return int(not (x0 < x < x1)) + int(not (y0 < y < y1))
 
     def pair_fault(self, s1, s2):
+        if tuple(sorted((self.seg_pos(*s1), self.seg_pos(*s2)))) in self.overlaps:
+            return 0
         a, b = [of.hpt(v) for v in self.seg_pts(*s1)]
         c, d = [of.hpt(v) for v in self.seg_pts(*s2)]
         if not of.segments_meet(a, b, c, d):
@@ -489,9 +494,20 @@ class Block:
                 if self.vert_faults(c, k):
                     out.append('chain %s vertex %d leaves the range' % (ch.name, k))
             if ch.ring:
-                pts = [of.hpt(v) for v in ch.v]
-                if of.signed_area2(pts) <= 0:
-                    out.append('ring %s is not counter-clockwise' % ch.name)
+                for lobe in of.lobes([of.hpt(v) for v in ch.v]):
+                    if len(lobe) >= 3 and of.signed_area2(lobe) <= 0:
+                        out.append('ring %s runs clockwise (a lobe from %r)' % (ch.name, lobe[0]))
+        return out + self.repeats()
+
+    def repeats(self):
+        seen, out = {}, []
+        for c, k in self.segs():
+            a, b = self.seg_pts(c, k)
+            key = tuple(sorted((a, b)))
+            pos = self.seg_pos(c, k)
+            if key in seen and (seen[key], pos) not in self.overlaps:
+                out.append('segment %d repeats segment %d' % (pos, seen[key]))
+            seen.setdefault(key, pos)
         return out
 
     def segments(self):
@@ -561,20 +577,66 @@ def build_block(no):
 
 
 def report(no, block):
+    """Distance of the generated vertices from the source coastline. Vertices
+    fitted from the source are reported apart from the stated vertices (which
+    the block's facts fix wherever they lie) and from hand-drawn ones."""
     grid = of.bucket_polylines(source_lines('coast50'))
-    ds, dh = [], []
+    groups = {'fitted': [], 'stated': [], 'hand': []}
     for ch in block.chains:
         for k in range(ch.nv):
-            if ch.hand[k]:
-                continue
             p = (of.deg(ch.v[k][0]), of.deg(ch.v[k][1]))
-            d = of.dist_to_polylines(p, grid)
-            (dh if ch.spec.get('follow', {}).get('bbox_fit') else ds).append(d)
-    print('block %d: %d fitted vertices, mean distance from the source %.4f deg, max %.4f' %
-          (no, len(ds), sum(ds) / len(ds), max(ds)))
-    if dh:
-        print('block %d: %d vertices of rings fitted to their stated box, mean %.4f deg, max %.4f' %
-              (no, len(dh), sum(dh) / len(dh), max(dh)))
+            kind = 'hand' if ch.hand[k] else 'stated' if ch.fixed[k] else 'fitted'
+            groups[kind].append(of.dist_to_polylines(p, grid))
+    for kind, ds in groups.items():
+        if ds:
+            print('block %d: %d %s vertices, mean distance from the source coastline %.3f deg, max %.3f' %
+                  (no, len(ds), kind, sum(ds) / len(ds), max(ds)))
+
+
+def check_table(blocks):
+    """The whole table across block boundaries: chains that run on from one
+    block into the next, and segments of different blocks that cross or
+    touch where no plan lists a contact."""
+    segs, touches, overlaps = [], set(), set()
+    for block in blocks:
+        touches |= block.touches
+        base = len(segs)
+        overlaps |= set((i + base, j + base) for i, j in block.overlaps)
+        for ch in block.chains:
+            for k in range(ch.n):
+                segs.append((of.hpt(ch.vert(k)), of.hpt(ch.vert(k + 1))))
+    n = len(segs)
+    # chains over the whole table, for neighbours and ring closures
+    partner = {}
+    start = 0
+    for i in range(1, n + 1):
+        if i == n or segs[i][0] != segs[i - 1][1]:
+            if segs[i - 1][1] == segs[start][0] and i - 1 > start:
+                partner[start], partner[i - 1] = i - 1, start
+            start = i
+    grid = {}
+    for i, (a, b) in enumerate(segs):
+        for gx in range(min(a[0], b[0]) // 100, max(a[0], b[0]) // 100 + 1):
+            for gy in range(min(a[1], b[1]) // 100, max(a[1], b[1]) // 100 + 1):
+                grid.setdefault((gx, gy), []).append(i)
+    faults = set()
+    for ids in grid.values():
+        for x in range(len(ids)):
+            for y in range(x + 1, len(ids)):
+                i, j = ids[x], ids[y]
+                (a, b), (c, d) = segs[i], segs[j]
+                if not of.segments_meet(a, b, c, d):
+                    continue
+                if j == i + 1 and b == c and of.only_touch_at(a, b, c, d, b):
+                    continue
+                if partner.get(i) == j and of.only_touch_at(a, b, c, d, a):
+                    continue
+                if any(of.only_touch_at(a, b, c, d, p) for p in touches):
+                    continue
+                if (i + 1, j + 1) in overlaps:
+                    continue
+                faults.add((i + 1, j + 1))
+    return sorted(faults)
 
 
 def main():
@@ -584,10 +646,13 @@ def main():
     ap.add_argument('--block', type=int, action='append')
     args = ap.parse_args()
     differ = False
+    built = []
     for no, stem, camel in BLOCKS:
         if args.block and no not in args.block:
             continue
         block = build_block(no)
+        if block is not None:
+            built.append(block)
         name, text = emit(no, stem, camel, block)
         out = os.path.join(ROOT, 'src', 'outline', name)
         if args.check:
@@ -600,6 +665,12 @@ def main():
                 f.write(text)
         if args.report and block is not None:
             report(no, block)
+    if not args.block:
+        crossings = check_table(built)
+        for i, j in crossings[:20]:
+            print('table positions %d and %d cross or touch' % (i, j), file=sys.stderr)
+        if crossings:
+            return 2
     return 1 if differ else 0
 
 

@@ -103,6 +103,20 @@ def signed_area2(pts):
     return s
 
 
+def lobes(pts):
+    """A ring's vertices split into lobes at every vertex met again."""
+    stack, out = [], []
+    for v in pts:
+        if v in stack:
+            i = stack.index(v)
+            out.append(stack[i:])
+            del stack[i + 1:]
+        else:
+            stack.append(v)
+    out.append(stack)
+    return out
+
+
 def seg_length(v1, v2):
     """Planar length in degrees of the segment as stored (32-bit values)."""
     x1, y1, x2, y2 = (f32(deg(v1[0])), f32(deg(v1[1])), f32(deg(v2[0])), f32(deg(v2[1])))
