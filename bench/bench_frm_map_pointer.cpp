@@ -1,0 +1,118 @@
+// The mouse on the main map at full load: 9,999 stations, 9,999 targets and
+// the whole world outline. A left click rebuilds the main map and draws a new
+// magnifier view (two outline passes); a pointer move clears both maps,
+// redraws the targets and tests every site.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/forms.h"
+#include "app/frmMain.h"
+#include "map/frmMag.h"
+
+using namespace kes;
+
+namespace {
+
+constexpr int Sites = MaxDataRows;
+
+// A fixed pseudo-random sequence, so every run measures the same map.
+struct Lcg {
+  std::uint32_t state = 12345u;
+  float Next(float lo, float hi) {
+    state = state * 1664525u + 1013904223u;
+    return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+// Europe, Africa and the Middle East: much outline, sites everywhere.
+constexpr float West = -30.0f, East = 60.0f, South = -40.0f, North = 70.0f;
+
+FrmMain& LoadedMain() {
+  static std::unique_ptr<FrmMain> form = [] {
+    auto f = std::make_unique<FrmMain>();
+    Lcg rng;
+    ReferenceDataset& ref = f->Reference;
+    TargetDataset& t = f->Targets;
+    ref.RefCount = Sites;
+    t.TargetCount = Sites;
+    ref.RefName.assign(1, "");
+    ref.RefLon.assign(1, 0.0f);
+    ref.RefLat.assign(1, 0.0f);
+    t.TargetName.assign(1, "");
+    t.TargetLon.assign(1, 0.0f);
+    t.TargetLat.assign(1, 0.0f);
+    for (int i = 1; i <= Sites; ++i) {
+      const std::string number = std::to_string(i);
+      ref.RefName.push_back(std::string("S").append(number));
+      ref.RefLon.push_back(rng.Next(West, East));
+      ref.RefLat.push_back(rng.Next(South, North));
+      t.TargetName.push_back(std::string("T").append(number));
+      t.TargetLon.push_back(rng.Next(West, East));
+      t.TargetLat.push_back(rng.Next(South, North));
+    }
+    f->Text1[0]->setText(QString::number(South));
+    f->Text1[1]->setText(QString::number(North));
+    f->Text2[0]->setText(QString::number(West));
+    f->Text2[1]->setText(QString::number(East));
+    f->RefLoaded = true;
+    f->TargetLoaded = true;
+    f->Text3->setText("3");
+    f->DrawBaseMap();
+    f->DrawTargets();
+    return f;
+  }();
+  return *form;
+}
+
+void BM_LeftClick(benchmark::State& state) {
+  LoadedMain();
+  Lcg rng;
+  for (auto _ : state) {
+    ClickMap(1, 0, rng.Next(West, East), rng.Next(South, North));
+  }
+}
+BENCHMARK(BM_LeftClick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PointerMoveOverMap(benchmark::State& state) {
+  LoadedMain();
+  Lcg rng;
+  for (auto _ : state) {
+    HoverMap(0, 0, rng.Next(West, East), rng.Next(South, North));
+  }
+}
+BENCHMARK(BM_PointerMoveOverMap)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PointerMoveOverMagnifier(benchmark::State& state) {
+  LoadedMain();
+  ClickMap(1, 0, 10.0f, 10.0f);
+  Lcg rng;
+  for (auto _ : state) {
+    HoverMagnifier(0, 0, rng.Next(6.4f, 13.6f), rng.Next(6.4f, 13.6f));
+  }
+}
+BENCHMARK(BM_PointerMoveOverMagnifier)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CloseMagForm();
+  return 0;
+}
