@@ -85,13 +85,13 @@ TEST(WorldOutline, WholeTableHasItsChains) {
   if (!AllBuilt()) GTEST_SKIP() << "the table is complete only when all twelve blocks are built";
   const auto all = WholeTable();
   ASSERT_EQ(all.size(), 7961u);
-  int rings = 0, pieces = 0, strokes = 0;
+  int rings = 0, cuts = 0, strokes = 0;
   for (const Chain& c : FormChains(all)) {
     const bool edge = std::fabs(all[c.first].Lon1) == 180.0f && std::fabs(all[c.last].Lon2) == 180.0f;
-    (c.closed ? rings : edge ? pieces : strokes)++;
+    (c.closed ? rings : edge ? cuts : strokes)++;
   }
   EXPECT_EQ(rings, 194);
-  EXPECT_EQ(pieces, 6);
+  EXPECT_EQ(cuts, 6);
   EXPECT_EQ(strokes, 39);
 }
 

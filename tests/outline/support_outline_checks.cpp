@@ -367,7 +367,7 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
         } else if ((got.first == 0 && facts.joins.continuesPrev) || (got.last == n - 1 && facts.joins.continuesNext)) {
           kind = ChainKind::Continued;
         } else if (onEdge(head.Lon1) && onEdge(tail.Lon2)) {
-          kind = ChainKind::Piece;
+          kind = ChainKind::Cut;
         }
         if (kind != want.kind) f.push_back(name + " is of another kind");
         if (!ValueIs(head.Lon1, want.x0) || !ValueIs(head.Lat1, want.y0))

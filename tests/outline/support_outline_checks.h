@@ -76,7 +76,7 @@ Faults CheckCrossings(std::span<const OutlineSegment> segs, const Contacts& cont
 
 enum class ChainKind {
   Ring,       // closed within the block
-  Piece,      // open, both ends on the 180-degree meridian
+  Cut,        // open, both ends on the 180-degree meridian
   Stroke,     // open, both ends inside the block
   Continued,  // open at a block boundary, continued by the neighbouring block
 };
@@ -126,7 +126,7 @@ struct LoopFact {
   float x = 0, y = 0;
 };
 
-// A ring or piece that passes one of its vertices twice (two lobes that
+// A ring or open chain that passes one of its vertices twice (two lobes that
 // touch there).
 struct TwiceFact {
   int chain = 0;  // 1-based

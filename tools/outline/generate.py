@@ -101,11 +101,11 @@ def pin_minutes(p):
 
 
 class Chain:
-    def __init__(self, spec, block_pos0):
-        self.spec = spec
-        self.name = spec['name']
-        self.kind = spec['kind']            # ring | piece | stroke
-        self.n = spec['segments']
+    def __init__(self, cfg, block_pos0):
+        self.cfg = cfg
+        self.name = cfg['name']
+        self.kind = cfg['kind']            # ring | cut | stroke
+        self.n = cfg['segments']
         self.pos0 = block_pos0              # block position of the first segment
         self.ring = self.kind == 'ring'
         self.nv = self.n if self.ring else self.n + 1
@@ -114,8 +114,8 @@ class Chain:
         self.fixed = [False] * self.nv
         self.hand = [False] * self.nv
         self.rng = None
-        if 'range' in spec:
-            r = spec['range']
+        if 'range' in cfg:
+            r = cfg['range']
             self.rng = ((of.minutes_of_text(r['lon'][0]), of.minutes_of_text(r['lon'][1])),
                         (of.minutes_of_text(r['lat'][0]), of.minutes_of_text(r['lat'][1])))
 
@@ -127,9 +127,9 @@ class Chain:
 
 
 def fit_chain(ch, grid):
-    spec = ch.spec
-    if 'vertices' in spec:
-        vs = [pin_minutes(p) for p in spec['vertices']]
+    cfg = ch.cfg
+    if 'vertices' in cfg:
+        vs = [pin_minutes(p) for p in cfg['vertices']]
         if len(vs) != ch.nv:
             sys.exit('%s: %d vertices for %d segments' % (ch.name, len(vs), ch.n))
         for k, m in enumerate(vs):
@@ -139,14 +139,14 @@ def fit_chain(ch, grid):
             ch.target[k] = (of.deg(m[0]), of.deg(m[1]))
         return
 
-    pts = select_line(spec['follow'])
+    pts = select_line(cfg['follow'])
     closed = pts[0] == pts[-1]
     if closed:
         pts = pts[:-1]
         area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
         if area < 0:
             pts.reverse()
-    if spec['follow'].get('bbox_fit') and ch.rng:
+    if cfg['follow'].get('bbox_fit') and ch.rng:
         xs = [p[0] for p in pts]
         ys = [p[1] for p in pts]
         (lo0, lo1), (la0, la1) = ch.rng
@@ -154,10 +154,10 @@ def fit_chain(ch, grid):
         sx = (X1 - X0) / (max(xs) - min(xs))
         sy = (Y1 - Y0) / (max(ys) - min(ys))
         pts = [(X0 + (x - min(xs)) * sx, Y0 + (y - min(ys)) * sy) for x, y in pts]
-    tol = spec['follow'].get('simplify', 0.02)
+    tol = cfg['follow'].get('simplify', 0.02)
 
     pins = []
-    for p in spec['pins']:
+    for p in cfg['pins']:
         pins.append([p[0], pin_minutes(p[1:3])])
 
     first = (of.deg(pins[0][1][0]), of.deg(pins[0][1][1]))
@@ -196,7 +196,7 @@ def fit_chain(ch, grid):
             # nearest point a little way on; else anywhere further on; a pin
             # that lies off the source (the end of a hand-drawn leg) keeps the
             # place of the pin before it
-            s = path.locate(p, lo, lo + spec['follow'].get('window', 15.0))
+            s = path.locate(p, lo, lo + cfg['follow'].get('window', 15.0))
             if math.dist(p, path.at(s)) > 1.0:
                 s = path.locate(p, lo)
                 if math.dist(p, path.at(s)) > 1.0:
@@ -206,8 +206,8 @@ def fit_chain(ch, grid):
 
     # stated extremes that no pin gives: pin the source's extreme point,
     # moved onto the stated bound
-    if spec['follow'].get('extremes') and ch.rng:
-        gm = spec.get('grid', 5)
+    if cfg['follow'].get('extremes') and ch.rng:
+        gm = cfg.get('grid', 5)
         (lo0, lo1), (la0, la1) = ch.rng
         for axis, bound, pick in ((0, lo0, min), (0, lo1, max), (1, la0, min), (1, la1, max)):
             if any(p[1][axis] == bound for p in pins):
@@ -243,8 +243,8 @@ def fit_chain(ch, grid):
         if b <= a:
             sys.exit('%s: pin positions not increasing: %r' % (ch.name, out))
 
-    hands = {h[0]: [pin_minutes(p) for p in h[1]] for h in spec.get('hand', [])}
-    gm = spec.get('grid', 5)
+    hands = {h[0]: [pin_minutes(p) for p in h[1]] for h in cfg.get('hand', [])}
+    gm = cfg.get('grid', 5)
     for (ia, ma), (ib, mb), sa, sb in zip(zip(out, [p[1] for p in pins]),
                                           zip(out[1:], [p[1] for p in pins[1:]]),
                                           params, params[1:]):
@@ -448,7 +448,7 @@ class Block:
 
     def move_best(self, c, k):
         ch = self.chains[c]
-        gm = ch.spec.get('grid', 5)
+        gm = ch.cfg.get('grid', 5)
         orig = ch.v[k]
         tx, ty = ch.target[k]
         adj = self.adjacent(c, k)
