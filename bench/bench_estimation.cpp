@@ -31,6 +31,12 @@ struct Data {
   TargetDataset targets;
 };
 
+std::string Named(char prefix, int number) {
+  std::string name(1, prefix);
+  name += std::to_string(number);
+  return name;
+}
+
 // Parameters alternate temperature-, precipitation- and other-type columns.
 Data Generate(const Scenario& s) {
   std::mt19937_64 rng(42);
@@ -51,7 +57,7 @@ Data Generate(const Scenario& s) {
   r.ColName.assign(cols + 1, "");
   r.ColIsPrecip.assign(cols + 1, false);
   for (int c = ColFirstParam; c <= cols; ++c) {
-    r.ColName[c] = (c % 3 == 0 ? "T" : c % 3 == 1 ? "P" : "S") + std::to_string(c);
+    r.ColName[c] = Named(c % 3 == 0 ? 'T' : c % 3 == 1 ? 'P' : 'S', c);
     r.ColIsPrecip[c] = c % 3 == 1;
   }
   const auto rates = [&](Table& t, int row, double tr, double pr) {
@@ -60,7 +66,7 @@ Data Generate(const Scenario& s) {
     for (int c = ColFirstParam; c <= cols; ++c) t.at(row, c) = c % 3 == 0 ? tr : c % 3 == 1 ? pr : 0.0;
   };
   for (int j = 1; j <= n; ++j) {
-    r.RefName[j] = "S" + std::to_string(j);
+    r.RefName[j] = Named('S', j);
     r.RefLon[j] = static_cast<float>(lon(rng));
     r.RefLat[j] = static_cast<float>(lat(rng));
     r.RefAlt[j] = static_cast<float>(alt(rng));
@@ -75,7 +81,7 @@ Data Generate(const Scenario& s) {
   t.TargetAlt.assign(n + 1, 0.0f);
   t.TargetLapseRate = Table(n, cols);
   for (int i = 1; i <= n; ++i) {
-    t.TargetName[i] = "T" + std::to_string(i);
+    t.TargetName[i] = Named('T', i);
     t.TargetLon[i] = static_cast<float>(lon(rng));
     t.TargetLat[i] = static_cast<float>(lat(rng));
     t.TargetAlt[i] = static_cast<float>(alt(rng));

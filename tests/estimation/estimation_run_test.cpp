@@ -285,6 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"1E+308", "3"}, {"1E+308", "1"}}}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
+std::string Named(char prefix, int number) {
+  std::string name(1, prefix);
+  name += std::to_string(number);
+  return name;
+}
+
 // Random datasets with co-located points and points exactly at the radius,
 // against the plain loop, on one thread and on several.
 TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
@@ -293,7 +299,8 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
   std::uniform_int_distribution<int> pick(0, 9);
 
   std::vector<std::string> names = {"Lon", "Lat", "Alt", "TLR", "PLR"};
-  for (int p = 0; p < 20; ++p) names.push_back(std::string(p % 3 == 0 ? "T" : p % 3 == 1 ? "P" : "S") + std::to_string(p));
+  // Temperature-, precipitation- and other-type parameters in turn.
+  for (int p = 0; p < 20; ++p) names.push_back(Named(p % 3 == 0 ? 'T' : p % 3 == 1 ? 'P' : 'S', p));
 
   const auto position = [&](std::vector<double>& v) {
     // Half the points on a coarse lattice, so distances hit the radius
@@ -315,7 +322,7 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
     v[4] = uniform(rng) * 5;
     for (std::size_t c = 5; c < v.size(); ++c) v[c] = uniform(rng) * 100;
     if (j % 37 == 0) v[6] = MissingValue;
-    stations[j] = Row{"S" + std::to_string(j), v};
+    stations[j] = Row{Named('S', static_cast<int>(j)), v};
   }
   for (std::size_t i = 0; i < targets.size(); ++i) {
     std::vector<double> v(5);
@@ -327,20 +334,21 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
       v[3] = uniform(rng);
       v[4] = uniform(rng) * 5;
     }
-    targets[i] = Row{"T" + std::to_string(i), v};
+    targets[i] = Row{Named('T', static_cast<int>(i)), v};
   }
   const ReferenceDataset ref = MakeReference(names, stations);
   const TargetDataset tgt = MakeTargets(ref, targets);
 
   for (EstimationMethod method : {kInterp, kNearest}) {
-    for (const char* radius : {"0.5", "1", "1.5", "2.5", "1000"}) {
+    for (const char* radius : {"1e-300", "0.001", "0.5", "1", "1.5", "2.5", "1000"}) {
       for (const char* exponent : {"-2", "-1", "0", "3", "-300"}) {
         if (method == kNearest && std::string(exponent) != "-2") continue;
         const RunSettings s = Settings(method, exponent, radius);
         const RunResult literal = test::LiteralRun(ref, tgt, s);
         for (int threads : {1, 8}) {
-          SCOPED_TRACE(std::string(radius) + " " + exponent + " threads " + std::to_string(threads) +
-                       (method == kInterp ? " interpolation" : " nearest"));
+          SCOPED_TRACE(testing::Message() << (method == kInterp ? "interpolation" : "nearest")
+                                          << " radius " << radius << " exponent " << exponent
+                                          << " threads " << threads);
           const RunResult r = Estimate(ref, tgt, s, threads);
           EXPECT_TRUE(SameBits(r.TargetEstimate, literal.TargetEstimate));
           EXPECT_TRUE(SameBits(r.RefEstimate, literal.RefEstimate));
