@@ -236,6 +236,11 @@ class TestMagnifier : public QObject {
     ClickMap(4, 0, 10.0f, 20.0f);
     QCOMPARE(Map().Canvas(), before);
     QVERIFY(MagFormIfExists() == nullptr);
+    // A move with nothing loaded names nothing but makes the hidden magnifier.
+    HoverMap(0, 0, 10.0f, 20.0f);
+    QCOMPARE(Map().ToolTipText(), QString());
+    QCOMPARE(Map().Canvas(), before);
+    QVERIFY(MagFormIfExists() && !MagFormIfExists()->isVisible());
 
     // The right button opens "Copy" at any time, through the map's own events.
     const QStringList items = WithPopup([&] {
