@@ -281,8 +281,11 @@ def snap(p, gm):
 
 
 class Block:
-    def __init__(self, plan):
+    def __init__(self, plan, context=()):
         self.plan = plan
+        # segments of the blocks built before, which this block may not
+        # cross: (start, end) in minutes
+        self.context = list(context)
         self.no = plan['block']
         self.chains = []
         pos = 1
@@ -310,6 +313,8 @@ class Block:
                 yield c, k
 
     def seg_pts(self, c, k):
+        if c == 'ctx':
+            return self.context[k]
         ch = self.chains[c]
         return ch.vert(k), ch.vert(k + 1)
 
@@ -359,12 +364,25 @@ class Block:
         # extremes are the pinned ones
         return int(not (x0 < x < x1)) + int(not (y0 < y < y1))
 
+    def open_ends(self):
+        """Ends of this block's open chains: where a chain may run on from or
+        into another block, or close a ring begun there."""
+        out = set()
+        for ch in self.chains:
+            if not ch.ring:
+                out.add(of.hpt(ch.v[0]))
+                out.add(of.hpt(ch.v[-1]))
+        return out
+
     def pair_fault(self, s1, s2):
-        if tuple(sorted((self.seg_pos(*s1), self.seg_pos(*s2)))) in self.overlaps:
-            return 0
         a, b = [of.hpt(v) for v in self.seg_pts(*s1)]
         c, d = [of.hpt(v) for v in self.seg_pts(*s2)]
         if not of.segments_meet(a, b, c, d):
+            return 0
+        if 'ctx' in (s1[0], s2[0]):
+            ends = self.touches | self.ends
+            return 0 if any(of.only_touch_at(a, b, c, d, p) for p in ends) else 1
+        if tuple(sorted((self.seg_pos(*s1), self.seg_pos(*s2)))) in self.overlaps:
             return 0
         nb = self.neighbours(s1, s2)
         if nb is not None and of.only_touch_at(a, b, c, d, of.hpt(nb)):
@@ -384,8 +402,11 @@ class Block:
     def build_index(self):
         self.index = {}
         self.seg_cells = {}
+        self.ends = self.open_ends()
         for s in self.segs():
             self.add(s)
+        for i in range(len(self.context)):
+            self.add(('ctx', i))
 
     def add(self, s):
         cs = self.cells(s)
@@ -499,6 +520,9 @@ class Block:
                         out.append('ring %s runs clockwise (a lobe from %r)' % (ch.name, lobe[0]))
         return out + self.repeats()
 
+    def minute_segments(self):
+        return [self.seg_pts(c, k) for c, k in self.segs()]
+
     def repeats(self):
         seen, out = {}, []
         for c, k in self.segs():
@@ -558,13 +582,13 @@ def emit(no, stem, camel, block):
     return name, '\n'.join(lines) + '\n'
 
 
-def build_block(no):
+def build_block(no, context=()):
     path = os.path.join(HERE, 'plans', 'block%02d.json' % no)
     if not os.path.exists(path):
         return None
     with open(path) as f:
         plan = json.load(f)
-    block = Block(plan)
+    block = Block(plan, context)
     for ch in block.chains:
         fit_chain(ch, None)
     ok = block.repair()
@@ -577,16 +601,27 @@ def build_block(no):
 
 
 def report(no, block):
-    """Distance of the generated vertices from the source coastline. Vertices
-    fitted from the source are reported apart from the stated vertices (which
-    the block's facts fix wherever they lie) and from hand-drawn ones."""
-    grid = of.bucket_polylines(source_lines('coast50'))
-    groups = {'fitted': [], 'stated': [], 'hand': []}
+    """Distance of the generated vertices from the source coastline each chain
+    follows (the Natural Earth coast for chains drawn by hand). Vertices
+    fitted from the source are reported apart from islands stretched onto
+    their stated extent, from the stated vertices (which the block's facts
+    fix wherever they lie) and from hand-drawn ones."""
+    grids = {}
+    groups = {'fitted': [], 'stretched': [], 'stated': [], 'hand': []}
     for ch in block.chains:
+        follow = ch.cfg.get('follow', {})
+        name = follow.get('source', 'coast50')
+        if name not in grids:
+            grids[name] = of.bucket_polylines(source_lines(name))
         for k in range(ch.nv):
             p = (of.deg(ch.v[k][0]), of.deg(ch.v[k][1]))
-            kind = 'hand' if ch.hand[k] else 'stated' if ch.fixed[k] else 'fitted'
-            groups[kind].append(of.dist_to_polylines(p, grid))
+            if ch.hand[k]:
+                kind = 'hand'
+            elif ch.fixed[k]:
+                kind = 'stated'
+            else:
+                kind = 'stretched' if follow.get('bbox_fit') else 'fitted'
+            groups[kind].append(of.dist_to_polylines(p, grids[name]))
     for kind, ds in groups.items():
         if ds:
             print('block %d: %d %s vertices, mean distance from the source coastline %.3f deg, max %.3f' %
@@ -648,11 +683,12 @@ def main():
     differ = False
     built = []
     for no, stem, camel in BLOCKS:
-        if args.block and no not in args.block:
-            continue
-        block = build_block(no)
+        context = [seg for b in built for seg in b.minute_segments()]
+        block = build_block(no, context)
         if block is not None:
             built.append(block)
+        if args.block and no not in args.block:
+            continue  # built only as the context of the blocks after it
         name, text = emit(no, stem, camel, block)
         out = os.path.join(ROOT, 'src', 'outline', name)
         if args.check:
@@ -665,12 +701,11 @@ def main():
                 f.write(text)
         if args.report and block is not None:
             report(no, block)
-    if not args.block:
-        crossings = check_table(built)
-        for i, j in crossings[:20]:
-            print('table positions %d and %d cross or touch' % (i, j), file=sys.stderr)
-        if crossings:
-            return 2
+    crossings = check_table(built)
+    for i, j in crossings[:20]:
+        print('table positions %d and %d cross or touch' % (i, j), file=sys.stderr)
+    if crossings:
+        return 2
     return 1 if differ else 0
 
 
