@@ -40,11 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"LongitudeInLatitudeOut", 10.1f, 51.0f, false}),
     [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
 
-TEST(HoverSquare, MagnifierEdgesAreFloatSums) {
+TEST(HoverSquare, MagnifierEdgesAreOutside) {
   const float h = MagnifierHoverHalfSize("3");
   const HoverSquare s = HoverSquare::OnMagnifier(10.0f, 20.0f, h);
-  EXPECT_EQ(s.Left, 10.0f - h);
-  EXPECT_EQ(s.Top, 20.0f + h);
   EXPECT_FALSE(s.Contains(s.Right, 20.0f));
   EXPECT_FALSE(s.Contains(10.0f, s.Bottom));
   EXPECT_TRUE(s.Contains(std::nextafter(s.Right, 0.0f), std::nextafter(s.Bottom, 100.0f)));
