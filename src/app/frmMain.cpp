@@ -337,7 +337,9 @@ void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
       scr ? PixelsToTwips(scr->availableGeometry().width(), dpiX) : 1.0e9;
   const MapWindowFit fit = kes::FitMapWindow(extent, screenWidth);
   const int border = std::max(0, frameGeometry().width() - width());
-  const int clientWidth = std::max(1, TwipsToPixels(fit.WindowWidth, dpiX) - border);
+  // WindowWidth is what the fit asked for; the window gets at most the screen.
+  const double granted = std::min(fit.WindowWidth, screenWidth);
+  const int clientWidth = std::max(1, TwipsToPixels(granted, dpiX) - border);
   Picture1->PlaceAt(QRect(TwipsX(MapWindowLayout::Picture1Left), TwipsY(MapWindowLayout::Picture1Top),
                           TwipsToPixels(fit.Picture1Width, dpiX),
                           TwipsToPixels(fit.Picture1Height, dpiY)));

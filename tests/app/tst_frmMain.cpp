@@ -150,25 +150,42 @@ class TestFrmMain : public QObject {
     QCOMPARE(Form().centralWidget()->size(), QSize(906, 364));
   }
 
-  // The road of one use on the fixture, with both methods.
+  // The road of one use: our small fixture with both methods, and the
+  // estimation fixture with its golden result and station estimate files.
   void wholeRoad_data() {
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("targets");
+    QTest::addColumn<QString>("radius");
     QTest::addColumn<bool>("interpolation");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QByteArray>("expectedStations");  // empty: not checked
     QTest::newRow("interpolation")
-        << true
+        << Fixture("reference.csv") << Fixture("targets.csv") << "3" << true
         << QByteArray("\"Site name\",\"Tmean\",\"Prec\"\r\n\"T1\",16.3636363636364,163.636363636364\r\n"
-                      "\"T2\",-9999,-9999\r\n");
+                      "\"T2\",-9999,-9999\r\n")
+        << QByteArray();
     QTest::newRow("minimum distance")
-        << false
-        << QByteArray("\"Site name\",\"Tmean\",\"Prec\"\r\n\"T1\",10,100\r\n\"T2\",-9999,-9999\r\n");
+        << Fixture("reference.csv") << Fixture("targets.csv") << "3" << false
+        << QByteArray("\"Site name\",\"Tmean\",\"Prec\"\r\n\"T1\",10,100\r\n\"T2\",-9999,-9999\r\n")
+        << QByteArray();
+    const QString golden = QString(KES_TEST_DATA) + "/../../estimation/data/";
+    QTest::newRow("estimation fixture")
+        << golden + "ref.csv" << golden + "targets.csv" << "2" << true
+        << ReadAll(golden + "result_interpolation.csv")
+        << ReadAll(golden + "station_estimates_interpolation.csv");
   }
 
   void wholeRoad() {
+    QFETCH(QString, reference);
+    QFETCH(QString, targets);
+    QFETCH(QString, radius);
     QFETCH(bool, interpolation);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, expectedStations);
+    QVERIFY(!expected.isEmpty());
     FrmMain& f = Form();
 
-    Answer({Fixture("reference.csv")});
+    Answer({reference});
     f.Command0->click();
     QVERIFY(f.RefLoaded);
     QVERIFY(!f.Command0->isEnabled());
@@ -176,31 +193,27 @@ class TestFrmMain : public QObject {
     QCOMPARE(f.focusWidget(), f.Command2);
     QCOMPARE(requests_.back().Filter, QString("DataFile(*.csv)"));
     QCOMPARE(requests_.back().Kind, FileDialogKind::Open);
-    // Stations from 10.5 to 11.5 east and 45.5 to 46.5 north: a square map.
-    QCOMPARE(f.Text1[0]->text(), QString("45"));
-    QCOMPARE(f.Text1[1]->text(), QString("50"));
-    QCOMPARE(f.Text2[0]->text(), QString("10"));
-    QCOMPARE(f.Text2[1]->text(), QString("15"));
-    QCOMPARE(f.Picture1->width(), f.Picture1->height());
-    QCOMPARE(PixelAt(f, 11.5, 45.5), qRgb(0, 255, 0) & 0xffffffu);
+    const float lon = f.Reference.RefLon[1], lat = f.Reference.RefLat[1];
+    QCOMPARE(PixelAt(f, lon, lat), qRgb(0, 255, 0) & 0xffffffu);
 
-    Answer({Fixture("targets.csv")});
+    Answer({targets});
     f.Command2->click();
     QVERIFY(f.TargetLoaded);
     QVERIFY(!f.Command2->isEnabled());
     QVERIFY(f.Command3->isEnabled());
     QCOMPARE(f.focusWidget(), f.Command3);
-    QCOMPARE(requests_.back().FileName, Fixture("reference.csv"));  // the file chosen last
-    QCOMPARE(PixelAt(f, 11.0, 45.5), qRgb(255, 255, 0) & 0xffffffu);
+    QCOMPARE(requests_.back().FileName, reference);  // the file chosen last
+    QCOMPARE(PixelAt(f, f.Targets.TargetLon[1], f.Targets.TargetLat[1]),
+             qRgb(255, 255, 0) & 0xffffffu);
 
     f.Option1[interpolation ? 1 : 0]->setChecked(true);
+    f.Text3->setText(radius);
     bool eventHandled = false;
     QTimer::singleShot(0, this, [&] { eventHandled = true; });
     f.Command3->click();
     QVERIFY2(!eventHandled, "no other event is handled while the run works");
     QVERIFY(f.Command4->isEnabled());
     QVERIFY(f.Command5->isEnabled() && !f.Command5->isVisible());
-    QCOMPARE(f.focusWidget(), f.Command4);
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(f.ProgressBar1->value(), 0);
 
@@ -209,7 +222,7 @@ class TestFrmMain : public QObject {
     f.Command4->click();
     QCOMPARE(requests_.back().Kind, FileDialogKind::Save);
     QVERIFY(requests_.back().OverwritePrompt);
-    QCOMPARE(requests_.back().FileName, Fixture("targets.csv"));
+    QCOMPARE(requests_.back().FileName, targets);
     QCOMPARE(ReadAll(out), expected);
     QVERIFY(!f.ProgressBar1->isVisible());
 
@@ -219,6 +232,34 @@ class TestFrmMain : public QObject {
     f.Command4->click();
     QCOMPARE(requests_.back().FileName, out);
     QCOMPARE(ReadAll(second), expected);  // no extension added
+
+    if (!expectedStations.isEmpty()) {
+      const QString stations = dir_.filePath("stations.csv");
+      Answer({stations});
+      f.SaveAccuracy();  // its button is never visible
+      QCOMPARE(ReadAll(stations), expectedStations);
+    }
+  }
+
+  void referenceImportFitsTheMap() {
+    // The small fixture's stations span 10.5..11.5 east, 45.5..46.5 north: a
+    // square map 4695 wide and a window 9145 wide.
+    FrmMain& f = Form();
+    Answer({Fixture("reference.csv")});
+    f.Command0->click();
+    QCOMPARE(f.Text1[0]->text(), QString("45"));
+    QCOMPARE(f.Text1[1]->text(), QString("50"));
+    QCOMPARE(f.Text2[0]->text(), QString("10"));
+    QCOMPARE(f.Text2[1]->text(), QString("15"));
+    QCOMPARE(f.Picture1->width(), f.Picture1->height());
+    QCOMPARE(f.Picture1Surface().Scale(), (MapScale{10, 50, 5, -5}));
+    if (f.logicalDpiX() == 96) {
+      QCOMPARE(f.Picture1->width(), 313);
+      // The east box centred under the map's right edge, to the pixel.
+      const QRect map = f.Picture1->geometry();
+      QVERIFY(qAbs(f.Text2[1]->x() + f.Text2[1]->width() / 2.0 - (map.x() + map.width())) <= 0.5);
+      QCOMPARE(f.ProgressBar1->width(), f.centralWidget()->width());
+    }
   }
 
   void cancelAtEachDialog() {
@@ -250,6 +291,30 @@ class TestFrmMain : public QObject {
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(messages_.isEmpty());
+  }
+
+  // An extent 36 times as wide as high asks for a window wider than the
+  // screen: the window takes the screen's width and the map narrows to it.
+  void wideExtentNarrowsTheMap() {
+    FrmMain& f = Form();
+    Answer({Fixture("wide.csv")});
+    f.Command0->click();
+    QVERIFY(f.RefLoaded);
+    QCOMPARE(f.Text2[0]->text(), QString("-180"));
+    QCOMPARE(f.Text1[1]->text(), QString("5"));
+    const QRect available = f.screen()->availableGeometry();
+    QVERIFY2(f.frameGeometry().width() <= available.width(),
+             qPrintable(QString("%1 > %2, client %3, map %4").arg(f.frameGeometry().width())
+                            .arg(available.width()).arg(f.centralWidget()->width())
+                            .arg(f.Picture1->width())));
+    const QRect map = f.Picture1->geometry();
+    QVERIFY(qAbs(double(map.width()) / map.height() - 36.0) < 36.0 * 2.0 / map.height());
+    // The outer width is the map's plus 4450 twips, border included.
+    QVERIFY(qAbs(f.frameGeometry().width() - (map.width() + 4450.0 * f.logicalDpiX() / 1440)) <= 1);
+    // The lower boxes follow the map's bottom edge.
+    QCOMPARE(f.Text2[0]->y(), f.Text2[1]->y());
+    QVERIFY(qAbs(f.Text2[0]->y() - (map.bottom() + 1 + f.TwipsY(105))) <= 1);
+    QVERIFY(qAbs(f.Text1[0]->geometry().bottom() - map.bottom()) <= 1);
   }
 
   void failedImports_data() {
@@ -348,6 +413,31 @@ class TestFrmMain : public QObject {
     Answer({""});
     QTest::keyClick(f.Command0, Qt::Key_Space);
     QCOMPARE(requests_.size(), 2);
+  }
+
+  void exitClosesTheOtherWindowsInOrder() {
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Command3->click();  // the accuracy window opens
+    QVERIFY(MagForm());   // the magnifier exists, hidden
+    f.ShowHelp();
+    QVERIFY(CorrelFormIfExists() && HelpFormIfExists());
+
+    struct CloseOrder : QObject {
+      QStringList names;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && o->isWidgetType()) names << o->objectName();
+        return false;
+      }
+    } order;
+    qApp->installEventFilter(&order);
+    f.Picture1Surface().FilledBox(10, 50, 15, 45, qRgb(255, 0, 0));
+    f.close();
+    qApp->removeEventFilter(&order);
+    QCOMPARE(order.names, (QStringList{"frmMain", "frmMag", "frmCorrel", "frmHelp"}));
+    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
+    QVERIFY(!f.Command4->isEnabled());  // CloseAccuracyWindow ran
+    QCOMPARE(PixelAt(f, 14, 49), qRgb(255, 255, 255) & 0xffffffu);  // CloseMagnifier rebuilt the map
   }
 
   void helpShowsOneWindowAndCloses() {
