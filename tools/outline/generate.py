@@ -126,7 +126,7 @@ class Chain:
         return k % self.nv if self.ring else k
 
 
-def fit_chain(ch, grid):
+def fit_chain(ch):
     cfg = ch.cfg
     if 'vertices' in cfg:
         vs = [pin_minutes(p) for p in cfg['vertices']]
@@ -242,6 +242,8 @@ def fit_chain(ch, grid):
     for a, b in zip(out, out[1:]):
         if b <= a:
             sys.exit('%s: pin positions not increasing: %r' % (ch.name, out))
+    if out[0] != 0 or out[-1] != ch.n:
+        sys.exit('%s: the pins must begin at position 0 and end at %d' % (ch.name, ch.n))
 
     hands = {h[0]: [pin_minutes(p) for p in h[1]] for h in cfg.get('hand', [])}
     gm = cfg.get('grid', 5)
@@ -590,7 +592,7 @@ def build_block(no, context=()):
         plan = json.load(f)
     block = Block(plan, context)
     for ch in block.chains:
-        fit_chain(ch, None)
+        fit_chain(ch)
     ok = block.repair()
     faults = block.all_faults()
     if faults:
