@@ -36,8 +36,9 @@ std::optional<RunSettings> ReadRunSettings(EstimationMethod method, std::string_
                                            std::string_view radiusText);
 
 // Called on the calling thread only, with the number of points (targets and
-// stations together, at most TargetCount + RefCount) finished so far; the
-// last call reports all of them.
+// stations together, at most TargetCount + RefCount) finished so far, never
+// decreasing; the last call reports all of them. An exception it throws
+// stops the run and passes on once the workers have stopped.
 using RunProgress = std::function<void(int pointsDone)>;
 
 struct RunOptions {
