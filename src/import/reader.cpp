@@ -40,7 +40,16 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-using FileBytes = std::vector<char, LargeBlockAllocator<char>>;
+// The bytes are read over at once: growing the buffer need not clear it.
+struct UninitializedBytes : LargeBlockAllocator<char> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedBytes;
+  };
+  void construct(char* p) noexcept { ::new (static_cast<void*>(p)) char; }
+  void construct(char* p, char c) noexcept { ::new (static_cast<void*>(p)) char(c); }
+};
+using FileBytes = std::vector<char, UninitializedBytes>;
 
 // The whole of a regular file.
 template <class Buffer>

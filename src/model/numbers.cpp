@@ -32,7 +32,7 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 // Sign, digits with an optional ".", optional exponent. A mantissa of at
 // most 2^53 scaled by at most 10^22 is exact in one multiplication or
 // division, so the result is correctly rounded (as from_chars gives it).
-NumberScan ScanNumber(std::string_view s) {
+[[gnu::always_inline]] inline NumberScan ScanNumber(std::string_view s) {
   NumberScan scan;
   const char* p = s.data();
   const char* const end = p + s.size();
@@ -111,17 +111,27 @@ std::string Format(double x, int digits) {
 
 }  // namespace
 
-std::optional<double> LeadingNumber(std::string_view text) {
-  NumberScan scan = ScanNumber(text);
-  // A number that is the whole text has no blank to skip: the common case.
+namespace {
+
+// The lenient reading of a text with blanks in it: they are skipped anywhere.
+[[gnu::noinline]] std::optional<double> LeadingNumberWithBlanks(std::string_view text) {
   std::string compact;
-  if (scan.length != text.size() && std::find_if(text.begin(), text.end(), IsBlank) != text.end()) {
-    compact.reserve(text.size());
-    for (char c : text)
-      if (!IsBlank(c)) compact.push_back(c);
-    text = compact;
-    scan = ScanNumber(text);
-  }
+  compact.reserve(text.size());
+  for (char c : text)
+    if (!IsBlank(c)) compact.push_back(c);
+  const NumberScan scan = ScanNumber(compact);
+  if (scan.length == 0) return 0.0;
+  if (scan.exact) return scan.value;
+  return Convert(std::string_view(compact).substr(0, scan.length));
+}
+
+}  // namespace
+
+std::optional<double> LeadingNumber(std::string_view text) {
+  const NumberScan scan = ScanNumber(text);
+  // A number that is the whole text has no blank to skip: the common case.
+  if (scan.length != text.size() && std::find_if(text.begin(), text.end(), IsBlank) != text.end())
+    return LeadingNumberWithBlanks(text);
   if (scan.length == 0) return 0.0;
   if (scan.exact) return scan.value;
   return Convert(text.substr(0, scan.length));
