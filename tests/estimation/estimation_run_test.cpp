@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -378,6 +379,23 @@ TEST(Progress, ReportsOnTheCallingThreadUpToEveryPoint) {
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen.back(), 505);
+  }
+}
+
+TEST(Progress, ThrowingCallbackStopsTheWorkersAndPassesOn) {
+  const ReferenceDataset ref = test::GoldenReference();
+  std::vector<Row> rows(2000, Row{"T", {0.5, 0.5}});
+  const TargetDataset targets = MakeTargets(ref, rows);
+  for (int threads : {1, 4}) {
+    int calls = 0;
+    EXPECT_THROW(ComputeRunResult(ref, targets, RunSettings{},
+                                  [&](int) {
+                                    ++calls;
+                                    throw std::runtime_error("stop");
+                                  },
+                                  RunOptions{threads}),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
   }
 }
 
