@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -92,6 +93,9 @@ void FrmCorrel::BuildControls() {
   Combo1->setCompleter(nullptr);
   Combo1->setEditText("Combo1");
   place(Combo1, "Combo1", 600, 3600, 1695, 345);
+  // Only a choice from the list selects a parameter: Return in the typed
+  // text would otherwise count as one.
+  Combo1->lineEdit()->installEventFilter(this);
 
   Picture3 = new PictureBox(this);
   place(Picture3, "Picture3", 600, 240, 2895, 2895);
@@ -259,6 +263,14 @@ void FrmCorrel::RunCloseHandler() {
 void FrmCorrel::closeEvent(QCloseEvent* event) {
   RunCloseHandler();
   event->accept();
+}
+
+bool FrmCorrel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FrmCorrel::CloseAccuracyWindow() {

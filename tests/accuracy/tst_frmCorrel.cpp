@@ -183,6 +183,7 @@ class TstFrmCorrel : public QObject {
     w->Combo1->setFocus();
     w->Combo1->lineEdit()->selectAll();
     QTest::keyClicks(w->Combo1, "Prec");
+    QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
     QCOMPARE(w->SelectedCol(), 6);
     QCOMPARE(w->Picture3Surface().Canvas(), before);
     QCOMPARE(w->Label3->text(), QString("-0.9914"));
