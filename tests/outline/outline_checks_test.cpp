@@ -117,6 +117,18 @@ const Case kCases[] = {
      [](Table& t, BlockFacts&) { MoveVertex(t, 592, t[592].Lon2 + 0.08f, t[592].Lat2); }},
     {"extreme_reached_twice", "reached by", Check::Facts,
      [](Table& t, BlockFacts&) { MoveVertex(t, 620, -81.33f, t[619].Lat2); }},
+    {"segment_missing", "holds 677", Check::Facts, [](Table& t, BlockFacts&) { t.pop_back(); }},
+    {"vertex_beyond_the_extent", "extent", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 300, t[299].Lon2, -85.67f); }},
+    {"chain_split_in_two", "12 chains, not 11", Check::Facts, [](Table& t, BlockFacts&) { t[640].Lon1 += kStep; }},
+    {"ring_beyond_its_extent", "chain 3 spans", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 522, t[521].Lon2, -80.33f); }},
+    {"lobes_no_longer_touch", "passes (-63.00, -64.58) 1 times", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 570, -63.08f, -64.58f); }},
+    {"longitude_step_too_large", "longitude step", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 300, t[299].Lon1 + 6.17f, t[299].Lat1); }},
+    {"landmark_moved", "landmark (-152.00, -85.58)", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 7, -152.00f, -85.50f); }},
     {"loop_not_closed", "loop 82", Check::Facts, [](Table& t, BlockFacts&) { MoveVertex(t, 86, -108.42f, -74.67f); }},
 };
 

@@ -42,6 +42,9 @@ BlockFacts FactsBlock01() {
       {586, {-45.00f, -60.70f, -46.00f, -60.33f}},   {587, {-46.00f, -60.33f, -46.33f, -60.63f}},
       {588, {-80.08f, 0.00f, -80.50f, -0.33f}},      {678, {-73.50f, -37.17f, -73.67f, -37.75f}},
   };
+  // the southernmost vertex joins positions 7 and 8; the loop hangs at the
+  // start of position 82
+  b.landmarks = {{7, true, -152.00f, -85.58f}, {8, false, -152.00f, -85.58f}, {82, false, -108.50f, -74.67f}};
   b.extremes = {
       {0, Side::South, {7, true, -152.00f, -85.58f}},
       {1, Side::South, {7, true, -152.00f, -85.58f}},
