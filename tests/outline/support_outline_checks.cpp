@@ -34,7 +34,12 @@ struct P {
   bool operator<(const P& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
 };
 
-std::int64_t H(float v) { return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(v) * 100.0)); }
+// A value that is not finite or lies far off the map (which the value check
+// reports) is taken as 0 here, so the geometry never converts it.
+std::int64_t H(float v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1.0e6f) return 0;
+  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(v) * 100.0));
+}
 P Start(const OutlineSegment& s) { return {H(s.Lon1), H(s.Lat1)}; }
 P End(const OutlineSegment& s) { return {H(s.Lon2), H(s.Lat2)}; }
 
@@ -89,7 +94,8 @@ std::int64_t Area2(const std::vector<P>& pts) {
 int LengthHundredths(const OutlineSegment& s) {
   const double dx = static_cast<double>(s.Lon2) - static_cast<double>(s.Lon1);
   const double dy = static_cast<double>(s.Lat2) - static_cast<double>(s.Lat1);
-  return static_cast<int>(std::nearbyint(std::hypot(dx, dy) * 100.0));
+  const double len = std::hypot(dx, dy);
+  return std::isfinite(len) && len < 1.0e6 ? static_cast<int>(std::nearbyint(len * 100.0)) : 1000000000;
 }
 
 }  // namespace
