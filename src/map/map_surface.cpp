@@ -217,7 +217,7 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   // A pixel belongs to the circle when its centre lies strictly inside; the
   // outline is the ring of those within one pixel of the edge.
   const double outer = pr * pr;
-  const double inner = fill && pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
+  const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
   const int x0 = static_cast<int>(bx0);
   const int x1 = static_cast<int>(bx1);
   uchar* bits = canvas_.bits();
@@ -239,11 +239,19 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
     any = true;
     QRgb* row = reinterpret_cast<QRgb*>(bits + j * bpl) + x0;
     const int n = x1 - x0 + 1;
-    // Branch-free, so the compiler can vectorise the row.
-    for (int k = 0; k < n; ++k) {
-      const double d2 = dx2[k] + dy2;
-      const QRgb inside = d2 <= inner ? fc : oc;
-      row[k] = d2 < outer ? inside : row[k];
+    // Branch-free, so the compiler can vectorise the row; without a fill
+    // the inside keeps what it shows.
+    if (fill) {
+      for (int k = 0; k < n; ++k) {
+        const double d2 = dx2[k] + dy2;
+        const QRgb inside = d2 <= inner ? fc : oc;
+        row[k] = d2 < outer ? inside : row[k];
+      }
+    } else {
+      for (int k = 0; k < n; ++k) {
+        const double d2 = dx2[k] + dy2;
+        row[k] = d2 < outer && d2 > inner ? oc : row[k];
+      }
     }
   }
   if (!any) {
