@@ -207,10 +207,10 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   const int w = canvas_.width();
   const int h = canvas_.height();
   // Bounding box of the ring, clamped to the picture before narrowing to int.
-  const double bx0 = std::max(std::floor(cx - pr - 1.0), 0.0);
-  const double by0 = std::max(std::floor(cy - pr - 1.0), 0.0);
-  const double bx1 = std::min(std::ceil(cx + pr + 1.0), w - 1.0);
-  const double by1 = std::min(std::ceil(cy + pr + 1.0), h - 1.0);
+  const double bx0 = std::max(std::floor(cx - pr - 0.5), 0.0);
+  const double by0 = std::max(std::floor(cy - pr - 0.5), 0.0);
+  const double bx1 = std::min(std::ceil(cx + pr - 0.5), w - 1.0);
+  const double by1 = std::min(std::ceil(cy + pr - 0.5), h - 1.0);
   if (bx0 > bx1 || by0 > by1) return true;
   const QRgb oc = outline | 0xff000000u;
   const QRgb fc = fill ? (*fill | 0xff000000u) : 0u;
