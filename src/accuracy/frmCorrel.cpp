@@ -31,8 +31,7 @@ namespace kes {
 
 namespace {
 
-// An event handler never lets an exception reach the event loop; a save that
-// fails midway still puts the main window's busy state back.
+// An event handler never lets an exception reach the event loop.
 template <class F>
 void Guarded(F&& body) noexcept {
   try {
