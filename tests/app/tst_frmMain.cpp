@@ -86,7 +86,8 @@ class TestFrmMain : public QObject {
   }
 
   void cleanup() {
-    CloseHelpForm();
+    form_->UnloadAll();  // no window outlives the test
+    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
     form_.reset();
     SetFileChooser({});
     SetMessageSink({});
@@ -315,6 +316,32 @@ class TestFrmMain : public QObject {
     QCOMPARE(f.Text2[0]->y(), f.Text2[1]->y());
     QVERIFY(qAbs(f.Text2[0]->y() - (map.bottom() + 1 + f.TwipsY(105))) <= 1);
     QVERIFY(qAbs(f.Text1[0]->geometry().bottom() - map.bottom()) <= 1);
+  }
+
+  // A run the engine refuses (an exponent beyond 16 bits) and a save that
+  // cannot write both end quietly with the window as it was.
+  void refusedRunAndFailedSave() {
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Combo1->setEditText("99999");
+    f.Command3->click();
+    QVERIFY(!f.Command4->isEnabled());
+    QVERIFY(!CorrelFormIfExists());
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    f.Combo1->setEditText("-2");
+    f.Command3->click();
+    QVERIFY(f.Command4->isEnabled());
+    const QString out = dir_.filePath("missing/folder/result.csv");
+    Answer({out});
+    f.Command4->click();
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(f.Command4->isEnabled());
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(f.ProgressBar1->value(), 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(messages_.isEmpty());
   }
 
   void failedImports_data() {
