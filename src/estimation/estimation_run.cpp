@@ -168,6 +168,22 @@ void InterpolateTile(const RunData& run, int first, int count, Scratch& s) {
     }
   }
 
+  // The weights first, each point's in file order, into the distances'
+  // places: a run of independent powers keeps the processor busier than
+  // powers between the sums.
+  for (int b = 0; b < count; ++b) {
+    double* weight = s.distance.data() + b * stride;
+    const std::uint64_t* used = s.used.data() + static_cast<std::size_t>(b) * s.words;
+    for (int word = lowWord; word <= highWord; ++word) {
+      for (std::uint64_t bits = used[word]; bits != 0; bits &= bits - 1) {
+        const int j = word * 64 + std::countr_zero(bits);
+        const double w = std::pow(weight[j], run.exponent);
+        weight[j] = w;
+        weightSum[b] = w + weightSum[b];
+      }
+    }
+  }
+
   for (int word = lowWord; word <= highWord; ++word) {
     std::uint64_t any = 0;
     for (int b = 0; b < count; ++b) any |= s.used[static_cast<std::size_t>(b) * s.words + word];
@@ -178,8 +194,7 @@ void InterpolateTile(const RunData& run, int first, int count, Scratch& s) {
       const double* reduced = run.reduced.data() + static_cast<std::size_t>(j - 1) * params;
       for (int b = 0; b < count; ++b) {
         if (((s.used[static_cast<std::size_t>(b) * s.words + word] >> bit) & 1) == 0) continue;
-        const double w = std::pow(s.distance[b * stride + j], run.exponent);
-        weightSum[b] = w + weightSum[b];
+        const double w = s.distance[b * stride + j];
         double* sums = s.sums.data() + static_cast<std::size_t>(b) * params;
         const double* raise = s.raise.data() + static_cast<std::size_t>(b) * params;
         if (params >= 16) {
