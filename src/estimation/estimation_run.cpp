@@ -51,7 +51,6 @@ struct RunData {
   int targetCount = 0;
   int colCount = 0;
   int paramCount = 0;  // columns ColFirstParam .. colCount
-  std::vector<double> stationX, stationY;  // indexed by station number
   std::vector<char> paramIsPrecip;         // per parameter
   // Interpolation: per station and parameter the station's value brought to
   // sea level, RefValue - RefAlt * rate / 100; station j's values start at
@@ -270,11 +269,10 @@ bool SizesAgree(const ReferenceDataset& ref, const TargetDataset& targets) {
 void Prepare(RunData& run) {
   const ReferenceDataset& ref = *run.ref;
   const int stations = run.stationCount;
-  run.stationX.assign(stations + 1, 0.0);
-  run.stationY.assign(stations + 1, 0.0);
+  std::vector<double> x(stations + 1, 0.0), y(stations + 1, 0.0);
   for (int j = 1; j <= stations; ++j) {
-    run.stationX[j] = static_cast<double>(ref.RefLon[j]);
-    run.stationY[j] = static_cast<double>(ref.RefLat[j]);
+    x[j] = static_cast<double>(ref.RefLon[j]);
+    y[j] = static_cast<double>(ref.RefLat[j]);
   }
   run.paramIsPrecip.assign(run.paramCount, 0);
   for (int q = 0; q < run.paramCount; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[ColFirstParam + q];
@@ -289,7 +287,7 @@ void Prepare(RunData& run) {
         out[q] = value[ColFirstParam + q] - alt * rate[ColFirstParam + q] / LapseRateStep;
     }
   }
-  run.grid = StationGrid(run.stationX, run.stationY, run.radius);
+  run.grid = StationGrid(x, y, run.radius);
 }
 
 Scratch MakeScratch(const RunData& run) {
