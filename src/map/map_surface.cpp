@@ -140,6 +140,12 @@ bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
   // Clip to one pixel beyond the picture: the remaining coordinates are small
   // enough for integer arithmetic.
   if (!ClipSegment(px1, py1, px2, py2, -1.0, -1.0, w + 1.0, h + 1.0)) return true;
+  // Endpoints of astronomic size lose the clipped point to rounding; keep
+  // it inside the clip box all the same.
+  px1 = std::clamp(px1, -1.0, w + 1.0);
+  px2 = std::clamp(px2, -1.0, w + 1.0);
+  py1 = std::clamp(py1, -1.0, h + 1.0);
+  py2 = std::clamp(py2, -1.0, h + 1.0);
   int ix = static_cast<int>(std::floor(px1));
   int iy = static_cast<int>(std::floor(py1));
   const int ex = static_cast<int>(std::floor(px2));

@@ -143,6 +143,11 @@ TEST(MapSurfaceLine, OnePixelWideAndClippedInDoublePrecision) {
   ASSERT_TRUE(s.Line(0, 0, 0, -far, Blue));
   EXPECT_EQ(CountColor(s.Canvas(), Blue), 25);
 
+  // Endpoints of astronomic size still draw inside the picture only.
+  s.Clear();
+  ASSERT_TRUE(s.Line(-1e300, 1e300, 1e300, -1e300, Red));
+  ASSERT_TRUE(s.Line(-1e300, 0.0, 1e300, 1e-300, Red));
+
   // Wholly outside: nothing, and no failure.
   s.Clear();
   ASSERT_TRUE(s.Line(200, 0, 300, 10, Red));
