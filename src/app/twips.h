@@ -4,12 +4,17 @@
 
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace kes {
 
+// Lengths beyond any screen are held at a million pixels, so that narrowing
+// to int is always defined.
 inline int TwipsToPixels(double twips, double dpi) {
-  return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+  const double px = std::nearbyint(twips * dpi / 1440.0);
+  if (!(px == px)) return 0;
+  return static_cast<int>(std::clamp(px, -1.0e6, 1.0e6));
 }
 
 inline double PixelsToTwips(double pixels, double dpi) { return pixels * 1440.0 / dpi; }
