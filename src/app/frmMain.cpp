@@ -55,10 +55,13 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
   connect(Combo1, &QComboBox::activated, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
   for (QRadioButton* option : Option1) {
-    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+    connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+      // Tab reaches the chosen method button only.
+      option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
       if (on) Guarded(this, [this] { InvalidateResults(); });
     });
   }
+  Option1[0]->setFocusPolicy(Qt::ClickFocus);
   connect(Text3, &QLineEdit::textChanged, this, [this] {
     Guarded(this, [this] {
       // Closing the accuracy window gives "Run" the focus; while the user

@@ -124,6 +124,24 @@ class TestFrmMain : public QObject {
     QVERIFY(!f.menuBar()->actions().contains(f.mnuRBTag->menuAction()));
   }
 
+  // Tab walks the enabled controls in the layout's order: the chosen method
+  // button only, the exponent box, the radius box, the map.
+  void tabOrder() {
+    FrmMain& f = Form();
+    QApplication::setActiveWindow(&f);
+    f.Command0->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, (QStringList{"Option1_1", "Combo1", "Text3", "Picture1", "Command0"}));
+    f.Option1[0]->click();
+    f.Command0->setFocus();
+    QTest::keyClick(f.Command0, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Option1[0]);
+  }
+
   void layoutAt96Dpi_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
