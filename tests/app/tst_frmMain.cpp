@@ -229,8 +229,22 @@ class TestFrmMain : public QObject {
     f.Text3->setText(radius);
     bool eventHandled = false;
     QTimer::singleShot(0, this, [&] { eventHandled = true; });
+    QList<int> values;
+    QList<int> maxima;
+    auto tap = connect(f.ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
+      values << v;
+      maxima << f.ProgressBar1->maximum();
+    });
     f.Command3->click();
     QVERIFY2(!eventHandled, "no other event is handled while the run works");
+    // Up to every point, then back to 0 when the bar is hidden.
+    const int points = f.Reference.RefCount + f.Targets.TargetCount;
+    QVERIFY(values.size() >= 2);
+    QCOMPARE(values.back(), 0);
+    QCOMPARE(values[values.size() - 2], points);
+    QCOMPARE(maxima[values.size() - 2], points);
+    QVERIFY(std::is_sorted(values.begin(), values.end() - 1));
+    values.clear();
     QVERIFY(f.Command4->isEnabled());
     QVERIFY(f.Command5->isEnabled() && !f.Command5->isVisible());
     QVERIFY(!f.ProgressBar1->isVisible());
@@ -244,6 +258,9 @@ class TestFrmMain : public QObject {
     QCOMPARE(requests_.back().FileName, targets);
     QCOMPARE(ReadAll(out), expected);
     QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(values.back(), 0);
+    QCOMPARE(values[values.size() - 2], int(f.Targets.TargetCount));
+    disconnect(tap);
 
     // A second save proposes the file of the first.
     const QString second = dir_.filePath("second");
