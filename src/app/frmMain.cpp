@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -62,6 +63,9 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     });
   }
   Option1[0]->setFocusPolicy(Qt::ClickFocus);
+  // Return in the exponent box would pick a list item of the same text:
+  // typing never counts as a choice from the list.
+  Combo1->lineEdit()->installEventFilter(this);
   connect(Text3, &QLineEdit::textChanged, this, [this] {
     Guarded(this, [this] {
       // Closing the accuracy window gives "Run" the focus; while the user
@@ -256,6 +260,14 @@ void FrmMain::InvalidateResults() {
   CloseCorrelForm();
   Command4->setEnabled(false);
   Command5->setEnabled(false);
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -441,8 +441,12 @@ class TestFrmMain : public QObject {
         break;
       case 3:
         f.Combo1->setFocus();
-        QTest::keyClicks(f.Combo1, "-3");
-        QTest::keyClick(f.Combo1, Qt::Key_Return);
+        f.Combo1->lineEdit()->clear();
+        QTest::keyClicks(f.Combo1->lineEdit(), "-1");  // the text of a list item
+        QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_Return);
+        QTest::keyClicks(f.Combo1->lineEdit(), "3");
+        QTest::keyClick(f.Combo1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(f.Combo1->currentText(), QString("-13"));
         QCOMPARE(f.Combo1->count(), 2);  // Return adds nothing to the list
         break;
       case 4:
