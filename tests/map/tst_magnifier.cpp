@@ -228,6 +228,17 @@ class TestMagnifier : public QObject {
     QCOMPARE(CanvasAt(Map(), 5.0, 12.0), Yellow);
   }
 
+  void viewBeyondTheMapEdge() {
+    Import("S1,3,13,0,0,0,1\nS2,17,27,0,0,0,2\n", "West,-1,20,0,0,0\nIn,2,20,0,0,0\n");
+    ClickMap(1, 0, 0.5f, 20.0f);
+    FrmMag* mag = MagFormIfExists();
+    QVERIFY(mag && mag->isVisible());
+    QCOMPARE(CanvasAt(mag->Picture2Surface(), -1.0, 20.0), Yellow);  // outside the main map
+    QCOMPARE(CanvasAt(mag->Picture2Surface(), 2.0, 20.0), Yellow);
+    // The footprint box is cut at the map's west edge: only its east side shows.
+    QCOMPARE(ColourCols(Map().Background(), Map(), 20.0, 0.0, 5.0, Grey).size(), 1);
+  }
+
   void otherButtonsAndClicksBeforeImport() {
     const QImage before = Map().Canvas();
     ClickMap(1, 0, 10.0f, 20.0f);  // no reference yet
