@@ -52,6 +52,7 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, do
 MapSurface::MapSurface(QSize pixelSize) {
   canvas_ = QImage(pixelSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
   canvas_.fill(backColor_);
+  UpdateMapping();
 }
 
 void MapSurface::SetPixelSize(QSize pixelSize) {
@@ -68,6 +69,7 @@ void MapSurface::SetPixelSize(QSize pixelSize) {
   };
   canvas_ = resized(canvas_);
   if (background_) background_ = resized(*background_);
+  UpdateMapping();
   dirty_ = false;
   Touch();
 }
@@ -75,12 +77,13 @@ void MapSurface::SetPixelSize(QSize pixelSize) {
 bool MapSurface::SetScale(const MapScale& scale) {
   if (!scale.IsUsable()) return false;
   scale_ = scale;
+  UpdateMapping();
   return true;
 }
 
-ScaleMapping MapSurface::Mapping() const {
+void MapSurface::UpdateMapping() {
   // The stored scale is always usable, so Make cannot fail here.
-  return *ScaleMapping::Make(scale_, canvas_.size());
+  mapping_ = *ScaleMapping::Make(scale_, canvas_.size());
 }
 
 void MapSurface::Touch() {
@@ -127,7 +130,7 @@ void MapSurface::FillPixelRect(int x0, int y0, int x1, int y1, QRgb color) {
 
 bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
-  const ScaleMapping m = Mapping();
+  const ScaleMapping& m = mapping_;
   double px1 = m.PixelX(x1);
   double py1 = m.PixelY(y1);
   double px2 = m.PixelX(x2);
@@ -183,7 +186,7 @@ bool MapSurface::Box(double x1, double y1, double x2, double y2, QRgb color) {
 
 bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb color) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
-  const ScaleMapping m = Mapping();
+  const ScaleMapping& m = mapping_;
   const double w = canvas_.width();
   const double h = canvas_.height();
   auto clampPx = [](double v, double hi) { return std::clamp(v, -1.0, hi + 1.0); };
@@ -204,7 +207,7 @@ bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb colo
 
 bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
   if (!Finite(x) || !Finite(y) || !Finite(r) || r < 0.0) return false;
-  const ScaleMapping m = Mapping();
+  const ScaleMapping& m = mapping_;
   const double cx = m.PixelX(x);
   const double cy = m.PixelY(y);
   const double pr = r * m.XFactor();

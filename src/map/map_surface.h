@@ -33,7 +33,7 @@ class MapSurface {
   // usable: zero or negative width, zero height, or a value not finite.
   bool SetScale(const MapScale& scale);
   const MapScale& Scale() const { return scale_; }
-  ScaleMapping Mapping() const;
+  const ScaleMapping& Mapping() const { return mapping_; }
 
   // Pixel position (continuous; pixel i covers [i, i + 1)) to user units and
   // back, with the current scale and size.
@@ -87,7 +87,10 @@ class MapSurface {
   void SetPixel(int px, int py, QRgb color);
   void FillPixelRect(int x0, int y0, int x1, int y1, QRgb color);
 
+  void UpdateMapping();
+
   MapScale scale_ = WorldScale;
+  ScaleMapping mapping_;  // of scale_ and the pixel size
   QImage canvas_;
   std::optional<QImage> background_;
   QRgb backColor_ = MapWhite;
