@@ -48,9 +48,9 @@ QString SiteName(const std::vector<std::string>& names, int i) {
              : QString();
 }
 
-// Steps 1.1 to 1.7 of a left click on either map: the main map rebuilt with
-// the footprint box, the magnifier redrawn around (x, y). A radius without a
-// drawable view ignores the click before anything is wiped.
+// A left click on either map: the main map rebuilt with the footprint box,
+// the magnifier redrawn around (x, y). A radius without a drawable view
+// ignores the click before anything is wiped.
 void MagnifyAt(FrmMain& main, float x, float y) {
   const double r = SearchRadius(main);
   if (!MagnifierScale(x, y, MagnifierZoom, r)) return;
