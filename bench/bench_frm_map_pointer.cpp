@@ -14,6 +14,7 @@
 #include "app/forms.h"
 #include "app/frmMain.h"
 #include "map/frmMag.h"
+#include "outline/world_outline.h"
 
 using namespace kes;
 
@@ -70,8 +71,16 @@ FrmMain& LoadedMain() {
   return *form;
 }
 
+// The figures only mean the full load once every outline block is in.
+std::string OutlineLabel() {
+  std::size_t segments = 0;
+  for (int b = 1; b <= OutlineBlockCount; ++b) segments += OutlineBlock(b).size();
+  return "outline_segments=" + std::to_string(segments);
+}
+
 void BM_LeftClick(benchmark::State& state) {
   LoadedMain();
+  state.SetLabel(OutlineLabel());
   Lcg rng;
   for (auto _ : state) {
     ClickMap(1, 0, rng.Next(West, East), rng.Next(South, North));
