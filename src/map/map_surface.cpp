@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kes {
 
@@ -93,16 +94,38 @@ void MapSurface::Touch() {
   }
 }
 
+namespace {
+
+// Copies the pixels into the target's own memory where it has the same
+// shape. An assignment would share the source's pixels, and the next drawing
+// would then allocate and copy the whole picture again.
+void CopyPixels(const QImage& from, QImage& to) {
+  if (from.isNull() || to.isNull() || from.size() != to.size() || from.format() != to.format() ||
+      from.bytesPerLine() != to.bytesPerLine()) {
+    to = from.copy();
+    return;
+  }
+  std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+}
+
+}  // namespace
+
 void MapSurface::Clear() {
   if (background_) {
-    canvas_ = *background_;
+    CopyPixels(*background_, canvas_);
   } else {
     canvas_.fill(backColor_);
   }
   Touch();
 }
 
-void MapSurface::Commit() { background_ = canvas_; }
+void MapSurface::Commit() {
+  if (background_) {
+    CopyPixels(canvas_, *background_);
+  } else {
+    background_ = canvas_.copy();
+  }
+}
 
 bool MapSurface::Wipe() {
   // The scale rectangle covers exactly the whole picture.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "map/map_surface.h"
 
@@ -126,6 +127,30 @@ TEST(MapSurfaceLayers, ClearCommitWipe) {
   }
 }
 
+// The canvas keeps its own memory: Clear copies the background into it and
+// Commit copies it into the background, so the frequent redraws allocate
+// nothing.
+TEST(MapSurfaceLayers, ClearAndCommitKeepTheCanvasMemory) {
+  MapSurface s = World();
+  ASSERT_TRUE(s.FilledBox(-180, 90, 0, 0, Grey));
+  const uchar* canvas = s.Canvas().constBits();
+  s.Commit();
+  ASSERT_TRUE(s.Line(-180, 0, 180, 0, Red));
+  EXPECT_EQ(s.Canvas().constBits(), canvas);
+  for (int round = 0; round < 3; ++round) {
+    s.Clear();
+    EXPECT_EQ(s.Canvas().constBits(), canvas);
+    EXPECT_EQ(At(s, 10, 10), Grey & 0xffffffu);
+    EXPECT_EQ(At(s, 60, 25), MapWhite & 0xffffffu);
+    ASSERT_TRUE(s.Circle(0, 0, 20, Red, Blue));
+    EXPECT_EQ(s.Canvas().constBits(), canvas);
+  }
+  // The committed picture is untouched by drawing on the canvas.
+  EXPECT_EQ(s.Background().pixel(50, 25) & 0xffffffu, Grey & 0xffffffu);
+  s.Commit();
+  EXPECT_EQ(s.Background().pixel(50, 25) & 0xffffffu, Blue & 0xffffffu);
+}
+
 TEST(MapSurfaceLine, OnePixelWideAndClippedInDoublePrecision) {
   MapSurface s = World();
   // Along the equator (row 25) from edge to edge.
@@ -205,6 +230,74 @@ TEST(MapSurfaceCircle, RadiusInXUnitsOutlineAndFill) {
 
   EXPECT_FALSE(s.Circle(50, 50, -1, Red, Red));
   EXPECT_FALSE(s.Circle(std::numeric_limits<double>::quiet_NaN(), 50, 1, Red, Red));
+}
+
+// The circle's pixels, one by one: a pixel belongs to the circle when its
+// centre lies strictly inside, the outline is the ring of those whose centre
+// lies more than one pixel inside the edge, and a circle that covers no
+// pixel centre marks the pixel under its centre.
+void ReferenceCircle(QImage& img, double cx, double cy, double pr, QRgb outline,
+                     std::optional<QRgb> fill) {
+  const double outer = pr * pr;
+  const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
+  bool any = false;
+  for (int j = 0; j < img.height(); ++j) {
+    for (int i = 0; i < img.width(); ++i) {
+      const double dx = i + 0.5 - cx;
+      const double dy = j + 0.5 - cy;
+      const double d2 = dx * dx + dy * dy;
+      if (!(d2 < outer)) continue;
+      any = true;
+      if (d2 > inner) {
+        img.setPixel(i, j, outline | 0xff000000u);
+      } else if (fill) {
+        img.setPixel(i, j, *fill | 0xff000000u);
+      }
+    }
+  }
+  const double fx = std::floor(cx), fy = std::floor(cy);
+  if (!any && fx >= 0 && fy >= 0 && fx < img.width() && fy < img.height()) {
+    img.setPixel(static_cast<int>(fx), static_cast<int>(fy), outline | 0xff000000u);
+  }
+}
+
+TEST(MapSurfaceCircle, PixelsMatchThePixelByPixelRule) {
+  // 3 pixels per unit across and 2 down, so the radius is in x units.
+  MapSurface s(QSize(90, 60));
+  ASSERT_TRUE(s.SetScale({0, 30, 30, -30}));
+  // A pattern under the circles shows what an unfilled inside keeps.
+  for (int k = 0; k < 30; ++k) ASSERT_TRUE(s.Line(k, 0, 30 - k, 30, qRgb(8 * k, 40, 200)));
+  QImage expected = s.Canvas().copy();
+
+  struct Dot {
+    double x, y, r;
+    bool filled;
+  };
+  std::vector<Dot> dots = {
+      {15, 15, 4, true},            // centre on a pixel corner: ties on the edge
+      {15.5 / 3, 15.25, 2, false},  // centre on a pixel centre, whole radius
+      {10, 10, 1.0 / 3, true},      // radius one pixel
+      {12, 12, 0.5 / 3, false},     // radius half a pixel
+      {20, 20, 0.01, true},         // smaller than a pixel
+      {0, 15, 3, true},             // cut by the left edge
+      {30, 0, 5, false},            // cut by a corner
+      {-5, 15, 1, true},            // wholly out of view
+      {15, 15, 1e6, true},          // covers the whole picture
+      {15, 15, 1e6, false},
+  };
+  std::mt19937 rng(20260);
+  std::uniform_real_distribution<double> pos(-3.0, 33.0), rad(0.0, 6.0), small(0.0, 0.6);
+  for (int k = 0; k < 1500; ++k) dots.push_back({pos(rng), pos(rng), k % 3 ? rad(rng) : small(rng), k % 2 == 0});
+  int n = 0;
+  for (const Dot& d : dots) {
+    SCOPED_TRACE(testing::Message() << "dot " << n++ << " at " << d.x << ", " << d.y << " r " << d.r);
+    const QRgb outline = qRgb(255, n % 256, 0);
+    const std::optional<QRgb> fill = d.filled ? std::optional<QRgb>(qRgb(0, n % 256, 255)) : std::nullopt;
+    ASSERT_TRUE(s.Circle(d.x, d.y, d.r, outline, fill));
+    const ScaleMapping& m = s.Mapping();
+    ReferenceCircle(expected, m.PixelX(d.x), m.PixelY(d.y), d.r * m.XFactor(), outline, fill);
+    ASSERT_EQ(s.Canvas(), expected);
+  }
 }
 
 TEST(MapSurfaceSize, ResizeKeepsTopLeftAndNotifiesOnce) {
