@@ -162,6 +162,7 @@ void FrmCorrel::LoadAccuracyWindow() {
   }
   selectedCol_ = ColFirstParam;
   Label3->clear();
+  rCol_ = 0;
   AutoScale();
   DrawScatter();
 }
@@ -189,8 +190,13 @@ void FrmCorrel::DrawScatter() {
                       {list, low, high, selectedCol_});
   selectedCol_ = drawing.SelectedCol;
   if (drawing.View) view_ = *drawing.View;
-  // The label always speaks of the column drawn: empty when it has no R.
-  Label3->setText(QString::fromStdString(RText(drawing.R)));
+  // The label speaks only of the column drawn: its R, or nothing when it has
+  // none. A drawing that ended before R (a range the plot cannot show) leaves
+  // that column's R in place.
+  if (drawing.ReachedR || drawing.SelectedCol != rCol_) {
+    Label3->setText(QString::fromStdString(RText(drawing.R)));
+    rCol_ = drawing.R ? drawing.SelectedCol : std::int16_t{0};
+  }
 }
 
 void FrmCorrel::SelectParameter() {

@@ -76,6 +76,7 @@ class FrmCorrel : public QWidget {
 
   std::int16_t selectedCol_ = ColFirstParam;
   PlotView view_;
+  std::int16_t rCol_ = 0;  // the column whose R the R label shows; 0 for none
   bool closed_ = false;
 };
 

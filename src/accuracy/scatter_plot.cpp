@@ -66,6 +66,7 @@ ScatterDrawing DrawScatterPlot(MapSurface& plot, const ReferenceDataset& ref, co
     if (!plot.Circle(view->SurfaceX(*x), *y, radius, ScatterDotColor, ScatterDotColor)) return out;
   }
   out.R = PearsonR(ref, run, col);
+  out.ReachedR = true;
   return out;
 }
 

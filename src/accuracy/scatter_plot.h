@@ -54,6 +54,10 @@ struct ScatterDrawing {
   std::int16_t SelectedCol = ColFirstParam;  // as the column search left it
   std::optional<PlotView> View;              // empty when the view was refused
   std::optional<double> R;                   // empty when the drawing ended before R
+  // False when the drawing ended before R (a refused view or dot), so that
+  // nothing is known of R; true when R was computed, also when it is empty
+  // (no pair, D = 0, sums beyond range).
+  bool ReachedR = false;
 };
 
 // Clears the plot, searches the column, sets the view, draws every station's

@@ -225,6 +225,28 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->Label3->text(), QString("-0.9914"));
   }
 
+  void aRangeThePlotCannotShowKeepsTheColumnsR() {
+    ImportFixtureAndRun();
+    FrmCorrel* w = Correl();
+    // Equal ends below 0.1, and an end beyond the float range: no view, no
+    // dot, and R of the column shown stays.
+    const char* ranges[][2] = {{"0.05", "0.05"}, {"0", "1e39"}};
+    for (const auto& r : ranges) {
+      w->Text1[0]->setText(r[0]);
+      w->Text1[1]->setText(r[1]);
+      QCOMPARE(CountColor(w->Picture3Surface().Canvas(), Blue), 0);
+      QCOMPARE(w->Label3->text(), QString("-0.9914"));
+    }
+    // The typed name of another column: the label never shows Tmean's R
+    // beside that column.
+    w->Combo1->setEditText("Prec");
+    w->Text1[0]->setText("0.5");  // the maximum still "1e39"
+    QCOMPARE(w->SelectedCol(), 7);
+    QCOMPARE(w->Label3->text(), QString(""));
+    w->Text1[1]->setText("70");
+    QCOMPARE(w->Label3->text(), QString("-0.9005"));
+  }
+
   void reversedRangeMirrorsThePlot() {
     OpenWith(testing::MakePairs({{10, 10}, {20, 25}, {3, 28}, {27, 2}}));
     FrmCorrel* w = Correl();
