@@ -9,7 +9,6 @@
 #include <exception>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -339,8 +338,9 @@ void RunOnWorkers(const RunData& run, int threads, const RunProgress& progress) 
   workers.reserve(threads);
   try {
     for (int t = 0; t < threads; ++t) workers.emplace_back(work, std::ref(scratch[t]), false);
-  } catch (const std::system_error&) {
-    // Fewer threads than asked for: the ones that started do the work.
+  } catch (...) {
+    // Fewer threads than asked for (the system refused one, or the memory
+    // for its start ran out): the ones that started do the work.
   }
   if (workers.empty()) {
     work(scratch[0], true);

@@ -11,6 +11,7 @@
 
 #include "model/numbers.h"
 #include "support_datasets.h"
+#include "support_failing_allocation.h"
 #include "support_literal_run.h"
 
 namespace kes {
@@ -413,6 +414,32 @@ TEST(Refusal, InconsistentTablesOrRadiusGiveNoResult) {
   TargetDataset otherColumns = targets;
   otherColumns.TargetLapseRate = Table(4, 7);
   EXPECT_FALSE(ComputeRunResult(ref, otherColumns, RunSettings{}).has_value());
+}
+
+// Each allocation of a run fails in turn, the starting of worker threads
+// included: the run then gives no result, or the full one on fewer threads,
+// and never takes the program down.
+TEST(Refusal, FailedAllocationAnywhereEndsTheRunQuietly) {
+  const ReferenceDataset ref = test::GoldenReference();
+  const TargetDataset targets = test::GoldenTargets(ref);
+  const RunResult literal = test::LiteralRun(ref, targets, RunSettings{});
+  for (int threads : {1, 4}) {
+    for (long n = 0;; ++n) {
+      test::FailAllocationAfter(n);
+      const std::optional<RunResult> r =
+          ComputeRunResult(ref, targets, RunSettings{}, {}, RunOptions{threads});
+      const bool failed = test::AllocationFailed();
+      test::FailAllocationAfter(-1);
+      if (r) {
+        EXPECT_TRUE(SameBits(r->TargetEstimate, literal.TargetEstimate)) << n;
+        EXPECT_TRUE(SameBits(r->RefEstimate, literal.RefEstimate)) << n;
+      }
+      if (!failed) {
+        EXPECT_TRUE(r.has_value());
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
