@@ -211,6 +211,7 @@ void FrmCorrel::ApplyAxisRange() {
 }
 
 void FrmCorrel::RedrawForNewRun() {
+  rCol_ = 0;  // the R shown is the run before's
   AutoScale();
   DrawScatter();
 }

@@ -427,6 +427,18 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->Label3->text(), QString::fromStdString(r));
     QVERIFY(w->Text1[1]->text() != "500");
   }
+
+  void aRunThatCannotBeDrawnShowsNoRFromTheRunBefore() {
+    OpenWith(testing::MakePairs({{1, 2}, {2, 4}, {3, 5}}));
+    FrmCorrel* w = Correl();
+    QCOMPARE(w->Label3->text(), QString("0.982"));
+    // The next run gives an estimate no plot can hold: the drawing ends at
+    // its dot, before R.
+    main_->Result.RefEstimate.at(2, ColFirstParam) = 1e39;
+    ShowCorrelForm();
+    QCOMPARE(Correl(), w);
+    QCOMPARE(w->Label3->text(), QString(""));
+  }
 };
 
 QTEST_MAIN(TstFrmCorrel)
