@@ -88,6 +88,7 @@ void MapSurface::UpdateMapping() {
 }
 
 void MapSurface::Touch() {
+  sameAsBackground_ = false;
   if (!dirty_) {
     dirty_ = true;
     if (Changed) Changed();
@@ -111,20 +112,24 @@ void CopyPixels(const QImage& from, QImage& to) {
 }  // namespace
 
 void MapSurface::Clear() {
-  if (background_) {
-    CopyPixels(*background_, canvas_);
-  } else {
+  if (!background_) {
     canvas_.fill(backColor_);
+    Touch();
+    return;
   }
+  if (sameAsBackground_) return;
+  CopyPixels(*background_, canvas_);
   Touch();
+  sameAsBackground_ = true;
 }
 
 void MapSurface::Commit() {
   if (background_) {
-    CopyPixels(canvas_, *background_);
+    if (!sameAsBackground_) CopyPixels(canvas_, *background_);
   } else {
     background_ = canvas_.copy();
   }
+  sameAsBackground_ = true;
 }
 
 bool MapSurface::Wipe() {
@@ -251,40 +256,80 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   const double outer = pr * pr;
   const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
   const int x0 = static_cast<int>(bx0);
-  const int x1 = static_cast<int>(bx1);
+  const int n = static_cast<int>(bx1) - x0 + 1;
+  // Squared x distances of the columns' pixel centres, once per circle.
+  dx2_.resize(static_cast<std::size_t>(n));
+  double* dx2 = dx2_.data();
+  for (int k = 0; k < n; ++k) {
+    const double dx = (x0 + k) + 0.5 - cx;
+    dx2[k] = dx * dx;
+  }
+  // They only grow with a column's distance from the column nearest the
+  // centre (mid), so in every row the pixels inside the circle, and those
+  // inside the ring, form one span around mid. In a wide box the span ends
+  // are found by the very test of each pixel, walking from the ends of the
+  // row before, and the spans are filled whole. A narrow row is quicker
+  // done pixel by pixel without branches, which the compiler vectorises.
+  const bool narrow = n <= 16;
+  const int mid = static_cast<int>(std::clamp(std::floor(cx), bx0, bx1)) - x0;
+  int a = mid, b = mid;  // the circle's span in the row before
+  int c = mid, d = mid;  // the ring's inside in the row before
   uchar* bits = canvas_.bits();
   const qsizetype bpl = canvas_.bytesPerLine();
-  // Squared x distances of the columns' pixel centres, once per circle.
-  dx2_.resize(static_cast<std::size_t>(x1 - x0 + 1));
-  double minDx2 = outer;
-  for (int i = x0; i <= x1; ++i) {
-    const double dx = i + 0.5 - cx;
-    dx2_[i - x0] = dx * dx;
-    minDx2 = std::min(minDx2, dx * dx);
-  }
-  const double* dx2 = dx2_.data();
   bool any = false;
   for (int j = static_cast<int>(by0); j <= static_cast<int>(by1); ++j) {
     const double dy = j + 0.5 - cy;
     const double dy2 = dy * dy;
-    if (dy2 + minDx2 >= outer) continue;
+    if (!(dx2[mid] + dy2 < outer)) continue;
     any = true;
     QRgb* row = reinterpret_cast<QRgb*>(bits + j * bpl) + x0;
-    const int n = x1 - x0 + 1;
-    // Branch-free, so the compiler can vectorise the row; without a fill
-    // the inside keeps what it shows.
-    if (fill) {
-      for (int k = 0; k < n; ++k) {
-        const double d2 = dx2[k] + dy2;
-        const QRgb inside = d2 <= inner ? fc : oc;
-        row[k] = d2 < outer ? inside : row[k];
+    if (narrow) {
+      // Without a fill the inside keeps what it shows.
+      if (fill) {
+        for (int k = 0; k < n; ++k) {
+          const double d2 = dx2[k] + dy2;
+          const QRgb inside = d2 <= inner ? fc : oc;
+          row[k] = d2 < outer ? inside : row[k];
+        }
+      } else {
+        for (int k = 0; k < n; ++k) {
+          const double d2 = dx2[k] + dy2;
+          row[k] = d2 < outer && d2 > inner ? oc : row[k];
+        }
       }
-    } else {
-      for (int k = 0; k < n; ++k) {
-        const double d2 = dx2[k] + dy2;
-        row[k] = d2 < outer && d2 > inner ? oc : row[k];
-      }
+      continue;
     }
+    if (dx2[a] + dy2 < outer) {
+      while (a > 0 && dx2[a - 1] + dy2 < outer) --a;
+    } else {
+      while (!(dx2[a] + dy2 < outer)) ++a;
+    }
+    if (dx2[b] + dy2 < outer) {
+      while (b < n - 1 && dx2[b + 1] + dy2 < outer) ++b;
+    } else {
+      while (!(dx2[b] + dy2 < outer)) --b;
+    }
+    if (!(dx2[mid] + dy2 <= inner)) {
+      std::fill(row + a, row + b + 1, oc);
+      continue;
+    }
+    // The ring's inside lies within the circle's span.
+    c = std::clamp(c, a, mid);
+    d = std::clamp(d, mid, b);
+    if (dx2[c] + dy2 <= inner) {
+      while (c > a && dx2[c - 1] + dy2 <= inner) --c;
+    } else {
+      while (!(dx2[c] + dy2 <= inner)) ++c;
+    }
+    if (dx2[d] + dy2 <= inner) {
+      while (d < b && dx2[d + 1] + dy2 <= inner) ++d;
+    } else {
+      while (!(dx2[d] + dy2 <= inner)) --d;
+    }
+    std::fill(row + a, row + c, oc);
+    // Without a fill the inside keeps what it shows.
+    if (fill) std::fill(row + c, row + d + 1, fc);
+    std::fill(row + d + 1, row + b + 1, oc);
   }
   if (!any) {
     // Smaller than a pixel: the pixel under the centre still shows the dot.

@@ -96,6 +96,9 @@ class MapSurface {
   QRgb backColor_ = MapWhite;
   QString toolTip_;
   bool dirty_ = false;
+  // Nothing has been drawn since the last Commit or Clear: the canvas holds
+  // the background image, and neither needs copying.
+  bool sameAsBackground_ = false;
   std::vector<double> dx2_;  // scratch of Circle
 };
 
