@@ -49,7 +49,8 @@ const LabelRow kLabels[] = {
 FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmHelp");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  // A tool window keeps off the taskbar, where only the main window belongs.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle("Help");
   setWindowIcon(KestruneIcon());

@@ -519,6 +519,9 @@ class TestFrmMain : public QObject {
                            [](QWidget* w) { return qobject_cast<FrmHelp*>(w) && w->isVisible(); }),
              1);
     QCOMPARE(help->windowTitle(), QString("Help"));
+    // Only the main window has a taskbar entry.
+    QCOMPARE(help->windowType(), Qt::Tool);
+    QVERIFY(!help->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     QCOMPARE(help->findChild<QLabel*>("Label4_1")->text(),
              QString("is one of the followings: \"P---\", \"MP---\", \"(P)---\", \"(p)---\", "
                      "\"---(P)\", or \"---(p)\"."));
