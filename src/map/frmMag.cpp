@@ -119,6 +119,10 @@ FrmMag::FrmMag(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle("Magnifier");
+  // The magnifier sits beside the main window, which is usually the active
+  // one (every click on the main map activates it): the names under the
+  // pointer must show all the same.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(QFont("Arial", 9));
   setFixedSize(TwipsRect(this, 0, 0, 2790, 2775).size());
   move(TwipsRect(this, 10890, 2445, 0, 0).topLeft());

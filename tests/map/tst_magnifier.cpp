@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -382,6 +383,25 @@ class TestMagnifier : public QObject {
     QCOMPARE(CanvasAt(mag->Picture2Surface(), 10.14, 50.0), Red);
     QCOMPARE(CanvasAt(mag->Picture2Surface(), 10.0, 50.16), Yellow);
     QCOMPARE(CanvasAt(mag->Picture2Surface(), 10.14, 51.0), White);
+  }
+
+  // After a click on the main map that window is the active one, and the
+  // magnifier beside it still shows the name under the pointer.
+  void magnifierNamesWhileTheMainWindowIsActive() {
+    Import("S1,10,50,0,0,0,1\nS2,30,40,0,0,0,2\n", "Near,10.1,50,0,0,0\nFar,30,40,0,0,0\n");
+    ClickMap(1, 0, 10.0f, 50.0f);
+    FrmMag* mag = MagFormIfExists();
+    QVERIFY(mag && QTest::qWaitForWindowExposed(mag));
+    Main().activateWindow();
+    QTRY_VERIFY(Main().isActiveWindow());
+    QVERIFY(!mag->isActiveWindow());
+    const MapSurface& m = mag->Picture2Surface();
+    const QPoint at = mag->Picture2->contentsRect().topLeft() + m.ToPixel(10.1, 50.0).toPoint();
+    // Through the window system: only such moves wake the tooltip.
+    QTest::mouseMove(mag->windowHandle(), mag->Picture2->mapTo(mag, at));
+    QTRY_COMPARE(m.ToolTipText(), QString("Near"));
+    QTRY_COMPARE(QToolTip::text(), QString("Near"));
+    QToolTip::hideText();
   }
 
   void copyPutsTheMapAsShown() {
