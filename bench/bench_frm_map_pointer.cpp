@@ -34,8 +34,11 @@ struct Lcg {
 // Europe, Africa and the Middle East: much outline, sites everywhere.
 constexpr float West = -30.0f, East = 60.0f, South = -40.0f, North = 70.0f;
 
+// Made by the first benchmark; main ends it while the application still runs.
+std::unique_ptr<FrmMain> g_form;
+
 FrmMain& LoadedMain() {
-  static std::unique_ptr<FrmMain> form = [] {
+  if (!g_form) g_form = [] {
     auto f = std::make_unique<FrmMain>();
     Lcg rng;
     ReferenceDataset& ref = f->Reference;
@@ -68,7 +71,7 @@ FrmMain& LoadedMain() {
     f->DrawTargets();
     return f;
   }();
-  return *form;
+  return *g_form;
 }
 
 // The figures only mean the full load once every outline block is in.
@@ -122,6 +125,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (g_form) g_form->close();
   CloseMagForm();
+  g_form.reset();
   return 0;
 }
