@@ -22,8 +22,15 @@ std::optional<MapScale> MagnifierScale(float x, float y, float zoom, double radi
 }
 
 bool DrawFootprint(MapSurface& main, float x, float y, double radius) {
+  // The half-width is formed with a 64-bit 1.2, unlike the view's float
+  // zoom; the corners are map positions and so 32-bit degrees.
   const double half = 1.2 * radius;
-  if (!main.Box(x - half, y - half, x + half, y + half, FootprintColor)) return false;
+  const auto left = ToFloat(x - half);
+  const auto bottom = ToFloat(y - half);
+  const auto right = ToFloat(x + half);
+  const auto top = ToFloat(y + half);
+  if (!left || !bottom || !right || !top) return false;
+  if (!main.Box(*left, *bottom, *right, *top, FootprintColor)) return false;
   main.Commit();
   return true;
 }

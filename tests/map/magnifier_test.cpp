@@ -82,6 +82,18 @@ TEST(DrawFootprint, GreyBoxCommittedIntoTheBackground) {
   EXPECT_NEAR(cols[1], 136, 1);  // x = 13.6
 }
 
+// Map positions are 32-bit degrees, so each corner is a float before it
+// becomes a pixel: at 10 pixels per degree the north side y = 13.6f lies just
+// above the pixel boundary that the double 13.6 hits exactly, and the south
+// side y = 6.4f just above it too.
+TEST(DrawFootprint, CornersAreFloatDegrees) {
+  MapSurface main(QSize(200, 200));
+  ASSERT_TRUE(main.SetScale(MapScale{0.0f, 20.0f, 20.0f, -20.0f}));
+  main.Wipe();
+  ASSERT_TRUE(DrawFootprint(main, 10.0f, 10.0f, 3.0));
+  EXPECT_EQ(RowsOfColour(main.Background(), 100, FootprintColor), (std::vector<int>{63, 135}));
+}
+
 // Sites in the open Pacific, where the outline draws nothing near the view.
 constexpr float Lon = -130.0f;
 constexpr float Lat = 30.0f;
