@@ -124,10 +124,13 @@ void MapSurface::Clear() {
 }
 
 void MapSurface::Commit() {
-  if (background_) {
-    if (!sameAsBackground_) CopyPixels(canvas_, *background_);
-  } else {
-    background_ = canvas_.copy();
+  if (!background_) {
+    // The first background shares the canvas's pixels until the canvas is
+    // drawn on; a surface that is committed once and never drawn on again
+    // costs no copy.
+    background_ = canvas_;
+  } else if (!sameAsBackground_) {
+    CopyPixels(canvas_, *background_);
   }
   sameAsBackground_ = true;
 }

@@ -133,10 +133,9 @@ TEST(MapSurfaceLayers, ClearCommitWipe) {
 TEST(MapSurfaceLayers, ClearAndCommitKeepTheCanvasMemory) {
   MapSurface s = World();
   ASSERT_TRUE(s.FilledBox(-180, 90, 0, 0, Grey));
-  const uchar* canvas = s.Canvas().constBits();
   s.Commit();
   ASSERT_TRUE(s.Line(-180, 0, 180, 0, Red));
-  EXPECT_EQ(s.Canvas().constBits(), canvas);
+  const uchar* canvas = s.Canvas().constBits();
   for (int round = 0; round < 3; ++round) {
     s.Clear();
     EXPECT_EQ(s.Canvas().constBits(), canvas);
@@ -148,6 +147,9 @@ TEST(MapSurfaceLayers, ClearAndCommitKeepTheCanvasMemory) {
   // The committed picture is untouched by drawing on the canvas.
   EXPECT_EQ(s.Background().pixel(50, 25) & 0xffffffu, Grey & 0xffffffu);
   s.Commit();
+  EXPECT_EQ(s.Background().pixel(50, 25) & 0xffffffu, Blue & 0xffffffu);
+  ASSERT_TRUE(s.Line(-180, 0, 180, 0, Red));
+  EXPECT_EQ(s.Canvas().constBits(), canvas);
   EXPECT_EQ(s.Background().pixel(50, 25) & 0xffffffu, Blue & 0xffffffu);
 }
 
