@@ -286,6 +286,8 @@ TEST(MapSurfaceCircle, PixelsMatchThePixelByPixelRule) {
       {-5, 15, 1, true},            // wholly out of view
       {15, 15, 1e6, true},          // covers the whole picture
       {15, 15, 1e6, false},
+      {-1e16, 15, 1e16 + 15, true},  // edge of a vast circle: ring and inside round alike
+      {15, 1e15, 1e15 - 15, false},
   };
   std::mt19937 rng(20260);
   std::uniform_real_distribution<double> pos(-3.0, 33.0), rad(0.0, 6.0), small(0.0, 0.6);
