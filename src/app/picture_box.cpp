@@ -2,9 +2,21 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace kes {
+
+namespace {
+
+// Qt shows a tooltip that looks like markup as rich text; a site name such
+// as "<b>A</b>" must show exactly as it was read.
+QString PlainToolTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return "<span style=\"white-space:pre\">" + text.toHtmlEscaped() + "</span>";
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -13,7 +25,7 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.Changed = [this] { update(); };
-  surface_.ToolTipChanged = [this](const QString& text) { setToolTip(text); };
+  surface_.ToolTipChanged = [this](const QString& text) { setToolTip(PlainToolTip(text)); };
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
