@@ -20,6 +20,7 @@
 #include "accuracy/matrix_file.h"
 #include "app/app_icon.h"
 #include "app/forms.h"
+#include "app/guarded.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
@@ -31,14 +32,6 @@ namespace kes {
 
 namespace {
 
-// An event handler never lets an exception reach the event loop.
-template <class F>
-void Guarded(F&& body) noexcept {
-  try {
-    body();
-  } catch (...) {
-  }
-}
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
@@ -72,6 +65,9 @@ void FrmCorrel::BuildControls() {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle("Accuracy (Est-Obs)");
+  // The plot names the station under the pointer also while the main
+  // window is the active one.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowIcon(KestruneIcon());
   QFont windowFont("Arial");
   windowFont.setPointSizeF(8.25);

@@ -16,9 +16,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <exception>
+#include <utility>
 
 #include "app/app_icon.h"
 #include "app/forms.h"
+#include "app/guarded.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
@@ -31,18 +33,11 @@ namespace kes {
 
 namespace {
 
-// No exception may leave an event handler: a failure ends the handler
-// quietly and leaves the window usable.
+// A handler of the main window that fails leaves it usable: the normal
+// pointer back, the progress bar hidden.
 template <class F>
 void Guarded(FrmMain* form, F&& body) noexcept {
-  try {
-    body();
-  } catch (...) {
-    try {
-      form->EndBusy();
-    } catch (...) {
-    }
-  }
+  kes::Guarded(std::forward<F>(body), [form] { form->EndBusy(); });
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -102,6 +97,9 @@ void FrmMain::BuildControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(QFont("Arial", 9));
+  // Hovering the map names sites also while the magnifier or the accuracy
+  // window is the active one.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   client_ = new QWidget(this);
   client_->setObjectName("client");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "app/guarded.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
@@ -26,14 +27,6 @@ namespace kes {
 
 namespace {
 
-// An event handler never lets an exception reach the event loop.
-template <class F>
-void Guarded(F&& body) noexcept {
-  try {
-    body();
-  } catch (...) {
-  }
-}
 
 // SearchRadius, read leniently from the main window's radius box; NaN when
 // the number lies beyond a double, which leaves every size undrawable.
