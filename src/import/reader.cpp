@@ -1,13 +1,13 @@
 #include "import/reader.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "import/input_table.h"
 #include "import/store_datasets.h"
@@ -36,8 +36,9 @@ const char* ImportErrorName(ImportError error) {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
 };
 
 // The bytes are read over at once: growing the buffer need not clear it.
@@ -51,22 +52,33 @@ struct UninitializedBytes : LargeBlockAllocator<char> {
 };
 using FileBytes = std::vector<char, UninitializedBytes>;
 
-// The whole of a regular file.
+// The whole of a regular file. Anything else fails before it is read: a
+// named pipe would wait in the open for a writer that never comes, on the
+// window thread, and a device need never end. The open does not block, in
+// case the path has become something else since it was looked at.
 template <class Buffer>
 ImportResult<Buffer> ReadAll(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return ImportError::CannotOpen;
   struct stat info {};
-  if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) return ImportError::CannotOpen;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return ImportError::CannotOpen;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return ImportError::CannotOpen;
+  const FdCloser closer{fd};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return ImportError::CannotOpen;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return ImportError::CannotOpen;
   Buffer content;
   std::size_t size = 0;
   content.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 1 << 16);
   for (;;) {
-    size += std::fread(content.data() + size, 1, content.size() - size, file.get());
-    if (size < content.size()) break;
-    content.resize(content.size() * 2);  // the file has grown since it was measured
+    const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return ImportError::CannotOpen;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+    if (size == content.size()) content.resize(content.size() * 2);  // grown since measured
   }
-  if (std::ferror(file.get())) return ImportError::CannotOpen;
   content.resize(size);
   return content;
 }

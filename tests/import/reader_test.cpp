@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "import/input_table.h"
 #include "support_describe.h"
 
@@ -185,8 +197,75 @@ TEST(Reader, TargetsKeepFiveColumns) {
 TEST(Reader, FileErrors) {
   EXPECT_EQ(ImportReferenceFile("/nonexistent/ref.csv").error(), ImportError::CannotOpen);
   EXPECT_EQ(ImportReferenceFile("/").error(), ImportError::CannotOpen);
+  EXPECT_EQ(ImportReferenceFile("/dev/null").error(), ImportError::CannotOpen);
   const ReferenceDataset none;
   EXPECT_EQ(ImportTargetFile("/nonexistent/t.csv", none).error(), ImportError::CannotOpen);
+}
+
+// Runs `body`; should it still be busy after a few seconds, a writer opens and
+// closes `fifo` until it returns, so that a reader stuck in the open is
+// released and the test fails instead of hanging. True when it never had to.
+bool ReturnsUnaided(const std::string& fifo, const std::function<void()>& body) {
+  std::atomic<bool> done{false};
+  std::atomic<bool> rescued{false};
+  std::thread watchdog([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        // Never blocks: without a reader it fails at once.
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+          rescued = true;
+          ::close(fd);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  body();
+  done = true;
+  watchdog.join();
+  return !rescued;
+}
+
+template <class T>
+std::optional<ImportError> ErrorOf(const ImportResult<T>& result) {
+  if (result) return std::nullopt;
+  return result.error();
+}
+
+TEST(Reader, NamedPipeFailsLikeAFileThatCannotBeOpened) {
+  char dir[] = "/tmp/kes_fifo_XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string fifo = std::string(dir) + "/ref.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A link to the pipe: what the path names decides, not how it is spelt.
+  const std::string link = std::string(dir) + "/link.csv";
+  ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+
+  const ReferenceDataset none;
+  ImportedData data;
+  const struct {
+    const char* name;
+    std::function<std::optional<ImportError>()> import;
+  } cases[] = {
+      {"reference", [&] { return ErrorOf(ImportReferenceFile(fifo)); }},
+      {"targets", [&] { return ErrorOf(ImportTargetFile(fifo, none)); }},
+      {"link to a pipe", [&] { return ErrorOf(ImportReferenceFile(link)); }},
+      {"into the datasets", [&] { return ApplyImportFile(data, DataKind::Target, fifo); }},
+      {"whole file", [&] { return ErrorOf(ReadWholeFile(fifo)); }},
+  };
+  for (const auto& c : cases) {
+    std::optional<ImportError> error;
+    EXPECT_TRUE(ReturnsUnaided(fifo, [&] { error = c.import(); })) << c.name << ": blocked";
+    EXPECT_EQ(error, ImportError::CannotOpen) << c.name;
+  }
+  EXPECT_FALSE(data.TargetLoaded);
+  EXPECT_EQ(data.Targets, TargetDataset{});
+
+  ::unlink(link.c_str());
+  ::unlink(fifo.c_str());
+  ::rmdir(dir);
 }
 
 }  // namespace
