@@ -51,8 +51,11 @@ bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
                      const RowMaker& makeRow, const RowProgress& progress) {
   try {
     QSaveFile file(path);
-    // Never fall back to writing over the chosen file in place.
-    file.setDirectWriteFallback(false);
+    // A folder that takes no new file leaves no temporary file to rename: a
+    // file the user may write there is then written in place, as a plain
+    // save would. QSaveFile still refuses a file the user may not write,
+    // rather than replacing it through its folder.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (!WriteLine(file, header)) return false;
     for (int row = 1; row <= rowCount; ++row) {
@@ -62,7 +65,8 @@ bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
     }
     return file.commit();
   } catch (const std::exception&) {
-    // QSaveFile's destructor has thrown the temporary file away.
+    // QSaveFile's destructor has thrown the temporary file away, or closed
+    // the file written in place with the records written so far.
     return false;
   }
 }

@@ -32,8 +32,11 @@ using RowMaker = std::function<std::optional<Record>(int row)>;
 
 // Writes the header, then rows 1 .. rowCount, into a temporary file beside
 // `path` that replaces `path` only once everything is written and closed.
-// False on any failure (the folder missing, no right to write, a failed
-// write, no memory); `path` is then untouched and no temporary file stays.
+// Where the folder takes no new file, an existing `path` that the user may
+// write is written in place instead. False on any failure (the folder
+// missing, no right to write the file, a failed write, no memory); no
+// temporary file stays, and `path` is untouched unless it was being written
+// in place, when it keeps the records written so far.
 bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
                      const RowMaker& makeRow, const RowProgress& progress = {});
 

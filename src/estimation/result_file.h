@@ -12,7 +12,7 @@ namespace kes {
 
 // Header "Site name" and the parameter names, then per target its name and
 // its estimates of columns ColFirstParam .. ColCount. Progress runs over the
-// targets. False when the file could not be written (nothing replaced) or
+// targets. False when the file could not be written (see WriteRecordFile) or
 // the tables do not fit together.
 bool SaveResultFile(const QString& path, const ReferenceDataset& ref, const TargetDataset& targets,
                     const RunResult& result, const RowProgress& progress = {});

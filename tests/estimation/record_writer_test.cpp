@@ -4,8 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -146,6 +154,123 @@ TEST(WriteRecordFile, FailureLeavesEarlierFileAndNoTemporaryFile) {
       }));
   EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n3\r\n");
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+}
+
+ino_t Inode(const QString& path) {
+  struct stat info {};
+  return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                QDir::Name);
+}
+
+// Where the folder takes new files the chosen file is replaced by a new one,
+// never written over: a hard link to the earlier file keeps its content. A
+// link is followed, and stays a link.
+TEST(WriteRecordFile, ReplacesWholeFilesWhereTheFolderAllows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("out.csv");
+  const QString link = dir.filePath("link.csv");
+  WriteBytes(path, "earlier, and longer than what replaces it\r\n");
+  ASSERT_EQ(::link(path.toLocal8Bit().constData(), dir.filePath("old").toLocal8Bit().constData()), 0);
+  ASSERT_TRUE(QFile::link(path, link));
+  const ino_t before = Inode(path);
+
+  const RowMaker row = [](int r) -> std::optional<Record> { return Record{static_cast<double>(r)}; };
+  ASSERT_TRUE(WriteRecordFile(path, Record{std::string("h")}, 2, row));
+  EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n2\r\n");
+  EXPECT_NE(Inode(path), before);
+  EXPECT_EQ(ReadBytes(dir.filePath("old")), "earlier, and longer than what replaces it\r\n");
+
+  ASSERT_TRUE(WriteRecordFile(link, Record{std::string("via link")}, 0, row));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadBytes(path), "\"via link\"\r\n");
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"link.csv", "old", "out.csv"}));
+}
+
+// Runs `body` in a child process as an unprivileged user where the test runs
+// as root, whose rights would let it create files in any folder; the folder
+// and what it holds are handed to that user first. Its result, or why there
+// is none.
+enum class AsUser { Passed, Failed, Unavailable };
+AsUser RunAsUser(const QString& folder, const std::function<bool()>& body) {
+  if (::geteuid() != 0) return body() ? AsUser::Passed : AsUser::Failed;
+  const struct passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0) return AsUser::Unavailable;
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  QStringList owned{folder};
+  for (const QString& name : Entries(folder)) owned.append(folder + "/" + name);
+  for (const QString& path : owned)
+    if (::lchown(path.toLocal8Bit().constData(), uid, gid) != 0) return AsUser::Unavailable;
+  const std::string root = folder.toStdString();
+  const pid_t pid = ::fork();
+  if (pid < 0) return AsUser::Unavailable;
+  if (pid == 0) {
+    // The folder itself may be read-only: all the user needs is to reach it.
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
+        ::access(root.c_str(), X_OK) != 0)
+      ::_exit(3);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return AsUser::Unavailable;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return AsUser::Unavailable;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? AsUser::Passed : AsUser::Failed;
+}
+
+// Where the folder takes no new file, a file the user may write is written in
+// place, as a plain save would; what the user may not write stays refused.
+TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
+  QTemporaryDir dir;
+  const std::string earlier = "earlier, and longer than what replaces it\r\n";
+  const RowMaker rows = [](int r) -> std::optional<Record> { return Record{static_cast<double>(r)}; };
+  const RowMaker failing = [](int r) -> std::optional<Record> {
+    if (r == 3) throw std::bad_alloc();
+    return Record{static_cast<double>(r)};
+  };
+  struct Case {
+    const char* name;
+    int folderMode;
+    int fileMode;  // 0: no such file
+    RowMaker rows;
+    bool saved;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"writable file, read-only folder", 0555, 0644, rows, true, "\"h\"\r\n1\r\n2\r\n3\r\n4\r\n"},
+      {"new file, read-only folder", 0555, 0, rows, false, "<missing>"},
+      {"read-only file, writable folder", 0755, 0444, rows, false, earlier},
+      {"read-only file, read-only folder", 0555, 0444, rows, false, earlier},
+      // In place the earlier content is gone; the records written so far stay.
+      {"write fails in place", 0555, 0644, failing, false, "\"h\"\r\n1\r\n2\r\n"},
+  };
+  // Root can always reach the temporary folder; the user it runs as may not.
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QByteArray folderName = folder.toLocal8Bit();
+    const QString path = folder + "/out.csv";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (c.fileMode != 0) {
+      WriteBytes(path, earlier);
+      ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), c.fileMode), 0);
+    }
+    ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
+    const ino_t before = Inode(path);
+    const AsUser outcome = RunAsUser(folder, [&] {
+      return WriteRecordFile(path, Record{std::string("h")}, 4, c.rows) == c.saved;
+    });
+    ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+    if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
+    EXPECT_EQ(outcome, AsUser::Passed) << "saved is not " << c.saved;
+    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(Inode(path), before);
+    EXPECT_EQ(Entries(folder), c.fileMode != 0 ? QStringList{"out.csv"} : QStringList{});
+  }
 }
 
 TEST(ResultFiles, RefuseTablesThatDoNotFit) {
