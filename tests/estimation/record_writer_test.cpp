@@ -156,14 +156,19 @@ TEST(WriteRecordFile, FailureLeavesEarlierFileAndNoTemporaryFile) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Row r holds the number r.
+const RowMaker Numbered = [](int r) -> std::optional<Record> {
+  return Record{static_cast<double>(r)};
+};
+
 ino_t Inode(const QString& path) {
   struct stat info {};
   return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                QDir::Name);
+  return QDir(folder).entryList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // Where the folder takes new files the chosen file is replaced by a new one,
@@ -174,17 +179,16 @@ TEST(WriteRecordFile, ReplacesWholeFilesWhereTheFolderAllows) {
   const QString path = dir.filePath("out.csv");
   const QString link = dir.filePath("link.csv");
   WriteBytes(path, "earlier, and longer than what replaces it\r\n");
-  ASSERT_EQ(::link(path.toLocal8Bit().constData(), dir.filePath("old").toLocal8Bit().constData()), 0);
+  ASSERT_EQ(::link(qPrintable(path), qPrintable(dir.filePath("old"))), 0);
   ASSERT_TRUE(QFile::link(path, link));
   const ino_t before = Inode(path);
 
-  const RowMaker row = [](int r) -> std::optional<Record> { return Record{static_cast<double>(r)}; };
-  ASSERT_TRUE(WriteRecordFile(path, Record{std::string("h")}, 2, row));
+  ASSERT_TRUE(WriteRecordFile(path, Record{std::string("h")}, 2, Numbered));
   EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n2\r\n");
   EXPECT_NE(Inode(path), before);
   EXPECT_EQ(ReadBytes(dir.filePath("old")), "earlier, and longer than what replaces it\r\n");
 
-  ASSERT_TRUE(WriteRecordFile(link, Record{std::string("via link")}, 0, row));
+  ASSERT_TRUE(WriteRecordFile(link, Record{std::string("via link")}, 0, Numbered));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(ReadBytes(path), "\"via link\"\r\n");
   EXPECT_EQ(Entries(dir.path()), (QStringList{"link.csv", "old", "out.csv"}));
@@ -226,7 +230,6 @@ AsUser RunAsUser(const QString& folder, const std::function<bool()>& body) {
 TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
   QTemporaryDir dir;
   const std::string earlier = "earlier, and longer than what replaces it\r\n";
-  const RowMaker rows = [](int r) -> std::optional<Record> { return Record{static_cast<double>(r)}; };
   const RowMaker failing = [](int r) -> std::optional<Record> {
     if (r == 3) throw std::bad_alloc();
     return Record{static_cast<double>(r)};
@@ -240,14 +243,16 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     std::string after;
   };
   const Case cases[] = {
-      {"writable file, read-only folder", 0555, 0644, rows, true, "\"h\"\r\n1\r\n2\r\n3\r\n4\r\n"},
-      {"new file, read-only folder", 0555, 0, rows, false, "<missing>"},
-      {"read-only file, writable folder", 0755, 0444, rows, false, earlier},
-      {"read-only file, read-only folder", 0555, 0444, rows, false, earlier},
+      {"writable file, read-only folder", 0555, 0644, Numbered, true,
+       "\"h\"\r\n1\r\n2\r\n3\r\n4\r\n"},
+      {"new file, read-only folder", 0555, 0, Numbered, false, "<missing>"},
+      {"read-only file, writable folder", 0755, 0444, Numbered, false, earlier},
+      {"read-only file, read-only folder", 0555, 0444, Numbered, false, earlier},
       // In place the earlier content is gone; the records written so far stay.
       {"write fails in place", 0555, 0644, failing, false, "\"h\"\r\n1\r\n2\r\n"},
   };
-  // Root can always reach the temporary folder; the user it runs as may not.
+  // The temporary folder is its owner's alone; the user the test may switch to
+  // must pass through it.
   ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
