@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: install what is missing, configure, build.
+# Shared by the scripts: install what is missing, configure, build, count the cores.
 set -euo pipefail
 
 KES_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,13 +21,32 @@ kes_install_missing() {
   fi
 }
 
+# How many compilers, test processes or fuzzing workers to run at once: the
+# cores this process may use (KES_JOBS overrides). A container's CPU quota
+# counts too, as nproc does not see it.
 kes_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${KES_JOBS:-}" ]; then
+    echo "$KES_JOBS"
+    return
+  fi
+  local cores quota period
+  cores=$(nproc 2>/dev/null || echo 2)
+  if read -r quota period 2>/dev/null </sys/fs/cgroup/cpu.max && [ "$quota" != max ] &&
+     [ "${period:-0}" -gt 0 ]; then
+    quota=$(( (quota + period - 1) / period ))
+    [ "$quota" -ge "$cores" ] || cores=$quota
+  fi
+  echo $(( cores > 0 ? cores : 1 ))
 }
 
-# kes_build DIR [cmake options...]
-kes_build() {
+# kes_configure DIR [cmake options...]
+kes_configure() {
   local dir=$1; shift
   cmake -S "$KES_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$(kes_jobs)"
+}
+
+# kes_build DIR [cmake options...]: configures and builds every target.
+kes_build() {
+  kes_configure "$@"
+  cmake --build "$1" -j "$(kes_jobs)"
 }
