@@ -167,13 +167,17 @@ def cut_out(pts, cuts):
     return pts
 
 
-def assemble_path(follow, first_pin):
+def assemble_path(follow, first_pin, last_pin=None):
     """A chain's source path made of legs ('path'), with stretches cut out
-    ('cut'). Consecutive legs are joined straight."""
+    ('cut'). Consecutive legs are joined straight. Without 'path' the one
+    leg runs from the first pin to the last (round the whole ring for a
+    ring)."""
     legs = follow.get('path')
     if legs is None:
         legs = [dict(follow)]
         legs[0].pop('cut', None)
+        if last_pin is not None:
+            legs[0].setdefault('to', last_pin)
     pts = []
     for i, leg in enumerate(legs):
         merged = dict(leg)
@@ -348,7 +352,8 @@ def fit_chain(ch):
     first = (of.deg(pins[0][1][0]), of.deg(pins[0][1][1]))
 
     if 'path' in follow or 'cut' in follow:
-        pts = assemble_path(follow, first)
+        last_pin = None if ch.ring else (of.deg(pins[-1][1][0]), of.deg(pins[-1][1][1]))
+        pts = assemble_path(follow, first, last_pin)
         closed = ch.ring
         if closed and pts[0] != pts[-1]:
             pts.append(pts[0])

@@ -149,7 +149,7 @@ def turn_lines(segs, above=140):
         if not ts:
             continue
         p, d = max(ts, key=lambda t: (t[1], -t[0]))
-        n = sum(1 for _, x in ts if round(x) > above)
+        n = sum(1 for _, x in ts if x > above)
         out.append('sharpest turn to the %s: %d degrees at the end of %d; %d turns to the %s above %d degrees' % (
             name, round(d), p, n, name, above))
     return out
