@@ -133,12 +133,14 @@ Faults RunCheck(Check check, const Table& t, const BlockFacts& f, const Table& n
     case Check::Facts: return CheckBlockFacts(t, f, {}, next);
     case Check::Runs: return CheckRunFacts(t, f);
     case Check::Table: {
-      // the table is the world's blocks one after the other
+      // the table is the world's blocks one after the other; the last block
+      // takes whatever a mutation adds
       std::vector<std::span<const OutlineSegment>> blocks;
       std::size_t at = 0;
-      for (int n : kWorldBlocks) {
-        blocks.push_back(std::span<const OutlineSegment>(t).subspan(at, static_cast<std::size_t>(n)));
-        at += static_cast<std::size_t>(n);
+      for (std::size_t b = 0; b < kWorldBlocks.size(); ++b) {
+        const std::size_t n = b + 1 < kWorldBlocks.size() ? static_cast<std::size_t>(kWorldBlocks[b]) : t.size() - at;
+        blocks.push_back(std::span<const OutlineSegment>(t).subspan(at, n));
+        at += n;
       }
       return CheckTableFacts(WorldFacts(), [&](int b) {
         return b >= 1 && b <= static_cast<int>(blocks.size()) ? blocks[static_cast<std::size_t>(b - 1)]
@@ -333,6 +335,8 @@ const Case kCases[] = {
      [](Table& t, BlockFacts&) { Shift(t, 11, 13, -0.50, 0.0); }, nullptr, nullptr, World},
     {"pieces_no_longer_meet_across_the_meridian", "not across the meridian", Check::Table,
      [](Table& t, BlockFacts&) { t[3].Lat2 = 69.17f; }, nullptr, nullptr, World},
+    {"segment_added_to_the_table", "the table holds 14 segments, not 13", Check::Table,
+     [](Table& t, BlockFacts&) { t.push_back({20.00f, 20.00f, 21.00f, 20.00f}); }, nullptr, nullptr, World},
     {"piece_no_longer_joins_the_next", "the table's chains are 2 rings, 1 pieces and 2 strokes", Check::Table,
      [](Table& t, BlockFacts&) { t[0].Lon1 = 9.42f; }, nullptr, nullptr, World},
 };

@@ -893,10 +893,35 @@ class Block:
         y0, y1 = sorted((a[1], b[1]))
         return [(gx, gy) for gx in range(x0 // 60, x1 // 60 + 1) for gy in range(y0 // 60, y1 // 60 + 1)]
 
+    def context_chains(self):
+        """For each context segment, the chain of this block that it belongs
+        to (a chain running on across a block boundary), or None."""
+        if getattr(self, 'ctx_of', None) is not None and len(self.ctx_of) == len(self.context):
+            return
+        ids, cur = [], -1
+        for i, (a, b) in enumerate(self.context):
+            if i == 0 or self.context[i - 1][1] != a:
+                cur += 1
+            ids.append(cur)
+        first, last = {}, {}
+        for i, cid in enumerate(ids):
+            first.setdefault(cid, self.context[i][0])
+            last[cid] = self.context[i][1]
+        joins = {}
+        for c, ch in enumerate(self.chains):
+            if ch.ring:
+                continue
+            for cid in first:
+                if ch.v[0] in (first[cid], last[cid]) or ch.v[-1] in (first[cid], last[cid]):
+                    joins[cid] = c
+        self.ctx_of = [joins.get(cid) for cid in ids]
+
     def build_index(self):
         self.index = {}
         self.seg_cells = {}
         self.ends = self.open_ends()
+        self.ctx_of = None
+        self.context_chains()
         for s in self.segs():
             self.add(s)
         for i in range(len(self.context)):
@@ -936,7 +961,8 @@ class Block:
         near side holds segment s."""
         b = rule['b']
         if o[0] == 'ctx':
-            return b in ('other chains', 'other blocks')
+            # another block's piece of this very chain is no neighbour
+            return b in ('other chains', 'other blocks') and self.ctx_of[o[1]] != s[0]
         if b == 'other blocks':
             return False
         if b == 'other chains':

@@ -192,25 +192,34 @@ def clearance_lines(block, segs):
             d, s, t = best
             out.append('nearest two chains of the block: %.3f (%s), segments %d and %d' % (
                 d, fmt_len(d), s.pos, t.pos))
-    ctx = [Seg(-(i + 1), a, b, -1) for i, (a, b) in enumerate(block.context)]
+    # another block's piece of a chain that runs on into this block belongs
+    # to that chain, not to a neighbour
+    block.context_chains()
+    ctx = [Seg(-(i + 1), a, b, -1 if block.ctx_of[i] is None else block.ctx_of[i])
+           for i, (a, b) in enumerate(block.context)]
     if ctx:
-        best = nearest(segs, ctx, lambda s, t: False)
+        best = nearest(segs, ctx, lambda s, t: s.chain == t.chain)
         if best:
             d, s, t = best
             out.append('nearest segment of another block: %.3f (%s), segment %d and %s to %s' % (
                 d, fmt_len(d), s.pos, point_text(t.a), point_text(t.b)))
+        else:
+            out.append('no segment of another block within a degree')
     for rule in block.clearances:
         a0, a1 = rule['a']
         sa = [s for s in segs if a0 <= s.pos <= a1]
         b = rule['b']
         if b == 'other blocks':
-            sb, skip = ctx, (lambda s, t: False)
+            sb, skip = ctx, (lambda s, t: s.chain == t.chain)
         elif b == 'other chains':
             sb, skip = segs + ctx, (lambda s, t: s.chain == t.chain)
         else:
             sb, skip = [s for s in segs if b[0] <= s.pos <= b[1]], (lambda s, t: False)
         best = nearest(sa, sb, skip)
         u, dd = rule['min']
+        if not best:
+            out.append('clearance of %d-%d against %s: nothing within a degree' % (
+                a0, a1, b if isinstance(b, str) else '%d-%d' % b))
         if best:
             d, s, t = best
             where = str(t.pos) if t.pos > 0 else '%s to %s' % (point_text(t.a), point_text(t.b))
