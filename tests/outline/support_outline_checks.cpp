@@ -1,5 +1,7 @@
 #include "support_outline_checks.h"
 
+#include "support_outline_geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,64 +14,12 @@
 
 namespace kes::outline_check {
 
+using namespace geo;
+
 namespace {
-
-std::string Pos(int i) { return "position " + std::to_string(i + 1); }
-
-std::string Fmt(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-  return buf;
-}
 
 std::string Seg(const OutlineSegment& s) {
   return "(" + Fmt(s.Lon1) + ", " + Fmt(s.Lat1) + ") to (" + Fmt(s.Lon2) + ", " + Fmt(s.Lat2) + ")";
-}
-
-// Coordinates as integer hundredths, the numbers the table is written in;
-// geometry on them is exact.
-struct P {
-  std::int64_t x, y;
-  bool operator==(const P&) const = default;
-  bool operator<(const P& o) const { return std::tie(x, y) < std::tie(o.x, o.y); }
-};
-
-// A value that is not finite or lies far off the map (which the value check
-// reports) is taken as 0 here, so the geometry never converts it.
-std::int64_t H(float v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1.0e6f) return 0;
-  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(v) * 100.0));
-}
-P Start(const OutlineSegment& s) { return {H(s.Lon1), H(s.Lat1)}; }
-P End(const OutlineSegment& s) { return {H(s.Lon2), H(s.Lat2)}; }
-
-int Orient(P a, P b, P c) {
-  const std::int64_t d = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  return (d > 0) - (d < 0);
-}
-
-bool Within(P a, P b, P p) {
-  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-         p.y <= std::max(a.y, b.y);
-}
-
-bool Meet(P a, P b, P c, P d) {
-  const int o1 = Orient(a, b, c), o2 = Orient(a, b, d), o3 = Orient(c, d, a), o4 = Orient(c, d, b);
-  if (o1 != o2 && o3 != o4) return true;
-  if (o1 == 0 && Within(a, b, c)) return true;
-  if (o2 == 0 && Within(a, b, d)) return true;
-  if (o3 == 0 && Within(c, d, a)) return true;
-  if (o4 == 0 && Within(c, d, b)) return true;
-  return false;
-}
-
-// ab and cd share the point p, an end of both, and no other point.
-bool OnlyTouchAt(P a, P b, P c, P d, P p) {
-  if (!(a == p || b == p) || !(c == p || d == p)) return false;
-  const P a2 = a == p ? b : a;
-  const P c2 = c == p ? d : c;
-  if (Orient(p, a2, c2) != 0) return true;
-  return (a2.x - p.x) * (c2.x - p.x) + (a2.y - p.y) * (c2.y - p.y) < 0;
 }
 
 bool SameSeg(const OutlineSegment& a, const OutlineSegment& b) {
@@ -81,22 +31,7 @@ bool Joined(const OutlineSegment& a, const OutlineSegment& b) {
   return SameValue(a.Lon2, b.Lon1) && SameValue(a.Lat2, b.Lat1);
 }
 
-std::int64_t Area2(const std::vector<P>& pts) {
-  std::int64_t s = 0;
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    const P& a = pts[i];
-    const P& b = pts[(i + 1) % pts.size()];
-    s += a.x * b.y - b.x * a.y;
-  }
-  return s;
-}
-
-int LengthHundredths(const OutlineSegment& s) {
-  const double dx = static_cast<double>(s.Lon2) - static_cast<double>(s.Lon1);
-  const double dy = static_cast<double>(s.Lat2) - static_cast<double>(s.Lat1);
-  const double len = std::hypot(dx, dy);
-  return std::isfinite(len) && len < 1.0e6 ? static_cast<int>(std::nearbyint(len * 100.0)) : 1000000000;
-}
+int LengthHundredths(const OutlineSegment& s) { return static_cast<int>(std::nearbyint(Length(s) * 100.0)); }
 
 }  // namespace
 
@@ -378,6 +313,8 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
         if (kind != want.kind) f.push_back(name + " is of another kind");
         if (!ValueIs(head.Lon1, want.x0) || !ValueIs(head.Lat1, want.y0))
           f.push_back(name + " starts at (" + Fmt(head.Lon1) + ", " + Fmt(head.Lat1) + ")");
+        if (want.end && (!ValueIs(tail.Lon2, want.end->x) || !ValueIs(tail.Lat2, want.end->y)))
+          f.push_back(name + " ends at (" + Fmt(tail.Lon2) + ", " + Fmt(tail.Lat2) + ")");
         float cx0 = head.Lon1, cx1 = cx0, cy0 = head.Lat1, cy1 = cy0;
         for (int i = got.first; i <= got.last; ++i) {
           for (float x : {block[i].Lon1, block[i].Lon2}) cx0 = std::min(cx0, x), cx1 = std::max(cx1, x);
@@ -464,6 +401,9 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
       if (!Joined(block[i - 1], block[i])) f.push_back("loop " + std::to_string(l.from) + " is broken");
     }
   }
+
+  const Faults runs = CheckRunFacts(block, facts);
+  f.insert(f.end(), runs.begin(), runs.end());
   return f;
 }
 

@@ -93,6 +93,27 @@ def only_touch_at(a, b, c, d, p):
     return (a2[0] - p[0]) * (c2[0] - p[0]) + (a2[1] - p[1]) * (c2[1] - p[1]) < 0
 
 
+def point_seg_dist(p, a, b):
+    """Distance from p to the segment ab, all in hundredths (ints)."""
+    return dist_point_seg(p, a, b)[0]
+
+
+def seg_seg_dist(a, b, c, d):
+    """Planar distance between the closed segments ab and cd, in hundredths."""
+    if segments_meet(a, b, c, d):
+        return 0.0
+    return min(point_seg_dist(a, c, d), point_seg_dist(b, c, d),
+               point_seg_dist(c, a, b), point_seg_dist(d, a, b))
+
+
+def turn_degrees(a, b, c):
+    """Signed turn at b from the direction a->b to b->c, in degrees: positive
+    to the left (counter-clockwise), negative to the right."""
+    ux, uy = b[0] - a[0], b[1] - a[1]
+    vx, vy = c[0] - b[0], c[1] - b[1]
+    return math.degrees(math.atan2(ux * vy - uy * vx, ux * vx + uy * vy))
+
+
 def signed_area2(pts):
     s = 0
     n = len(pts)
@@ -131,6 +152,37 @@ def f32(x):
 def round2(x):
     """Two decimals, halfway to even, as the validator rounds lengths."""
     return round(x * 100) / 100.0
+
+
+def decimal_of_text(text):
+    """A stated number such as '0.192': its value in units of its last
+    decimal, and the number of decimals."""
+    neg = text.startswith('-')
+    whole, _, frac = text.lstrip('-').partition('.')
+    units = int(whole) * 10 ** len(frac) + (int(frac) if frac else 0)
+    return (-units if neg else units), len(frac)
+
+
+def rounded(x, decimals):
+    """x in units of its last stated decimal, halfway to even (as the
+    validator's nearbyint)."""
+    return round(x * 10 ** decimals)
+
+
+def stated_text(units, decimals):
+    sign = '-' if units < 0 else ''
+    a = abs(units)
+    if decimals == 0:
+        return '%s%d' % (sign, a)
+    return '%s%d.%0*d' % (sign, a // 10 ** decimals, decimals, a % 10 ** decimals)
+
+
+def median(values):
+    v = sorted(values)
+    n = len(v)
+    if n == 0:
+        return 0.0
+    return v[n // 2] if n % 2 else (v[n // 2 - 1] + v[n // 2]) / 2.0
 
 
 # ---------------------------------------------------------------- polylines in degrees
@@ -180,17 +232,23 @@ def metric_step(a, b):
     return math.hypot((b[0] - a[0]) * c, b[1] - a[1])
 
 
+def plane_step(a, b):
+    """Length in plain degrees, as the block facts measure segments."""
+    return math.hypot(b[0] - a[0], b[1] - a[1])
+
+
 class Path:
     """A source polyline with cumulative metric length."""
 
-    def __init__(self, pts, closed=False):
+    def __init__(self, pts, closed=False, plane=False):
         if closed and pts[0] != pts[-1]:
             pts = list(pts) + [pts[0]]
         self.pts = list(pts)
         self.closed = closed
         self.cum = [0.0]
+        step = plane_step if plane else metric_step
         for a, b in zip(self.pts, self.pts[1:]):
-            self.cum.append(self.cum[-1] + metric_step(a, b))
+            self.cum.append(self.cum[-1] + step(a, b))
         self.total = self.cum[-1]
 
     def locate(self, p, lo=0.0, hi=None):

@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
 """Draw the outline as it is in src/outline (and, with --source, the source
-coastline beneath it in light blue) to a PNG, in plate carree degrees.
+coastline and lakes beneath it in light blue) to a PNG, in plate carree
+degrees.
 
     python3 tools/outline/render.py out.png                      # the world
     python3 tools/outline/render.py out.png --view -80 -60 -50 -70 --source
         (--view left top right bottom, in degrees)
+    python3 tools/outline/render.py out.png --around -54 70 --source --vertices
+        (the square the magnifier shows round a point: 2.4 times --radius
+        wide, radius 3 by default)
+    python3 tools/outline/render.py out.png --segments /tmp/trial.txt --around -54 70 --source
+        (a trial dumped by generate.py --trial ... --dump, drawn in red over
+        the committed outline)
 """
 
 import argparse
@@ -78,23 +85,42 @@ def main():
     ap.add_argument('--source', action='store_true', help='draw the source coastline beneath')
     ap.add_argument('--block', type=int, action='append')
     ap.add_argument('--vertices', action='store_true', help='mark the vertices')
+    ap.add_argument('--around', nargs=2, type=float, metavar=('LON', 'LAT'),
+                    help='the magnifier square round a point instead of --view')
+    ap.add_argument('--radius', type=float, default=3.0, help='search radius for --around')
+    ap.add_argument('--segments', help='a file of "lon1 lat1 lon2 lat2" lines drawn in red on top')
     args = ap.parse_args()
+    if args.around:
+        half = 1.2 * args.radius
+        x, y = args.around
+        args.view = [x - half, y + half, x + half, y - half]
     l, t, r, b = args.view
     h = max(1, int(round(args.width * (t - b) / (r - l))))
     cv = Canvas(args.width, h, (l, t, r, b))
     if args.source:
         import generate
-        for pts in generate.source_lines('coast50'):
-            for p, q in zip(pts, pts[1:]):
-                if (min(p[0], q[0]) <= r and max(p[0], q[0]) >= l and min(p[1], q[1]) <= t and max(p[1], q[1]) >= b):
-                    cv.line(p[0], p[1], q[0], q[1], (150, 190, 255))
-    for x1, y1, x2, y2 in outline_segments(args.block):
-        cv.line(x1, y1, x2, y2, (126, 126, 126))
-        if args.vertices:
-            a, c = cv.to_px(x1, y1)
-            for dx in (-1, 0, 1):
-                for dy in (-1, 0, 1):
-                    cv.dot(int(a) + dx, int(c) + dy, (200, 0, 0))
+        for name in ('coast50', 'lakes'):
+            for pts in generate.source_lines(name):
+                for p, q in zip(pts, pts[1:]):
+                    if (min(p[0], q[0]) <= r and max(p[0], q[0]) >= l and min(p[1], q[1]) <= t and
+                            max(p[1], q[1]) >= b):
+                        cv.line(p[0], p[1], q[0], q[1], (150, 190, 255))
+    layers = [(outline_segments(args.block), (126, 126, 126), (200, 0, 0))]
+    if args.segments:
+        with open(args.segments) as f:
+            extra = [tuple(float(x) for x in line.split()) for line in f if line.strip()]
+        layers.append((extra, (220, 0, 0), (0, 0, 0)))
+    for segs, colour, mark in layers:
+        for x1, y1, x2, y2 in segs:
+            if not (min(x1, x2) <= r and max(x1, x2) >= l and min(y1, y2) <= t and max(y1, y2) >= b):
+                continue
+            cv.line(x1, y1, x2, y2, colour)
+            if args.vertices:
+                for x, y in ((x1, y1), (x2, y2)):
+                    a, c = cv.to_px(x, y)
+                    for dx in (-1, 0, 1):
+                        for dy in (-1, 0, 1):
+                            cv.dot(int(a) + dx, int(c) + dy, mark)
     cv.save(args.png)
 
 
