@@ -18,6 +18,15 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
+// A station lies between the edges moved out to multiples of 5, except that
+// a coordinate so close to 0 that v / 5 +- 0.5 is exactly +-0.5 in double
+// precision rounds (half to even) to an edge of 0 on its wrong side.
+bool WithinEdges(float v, float low, float high) {
+  if (v >= low && v <= high) return true;
+  const double q = static_cast<double>(v) / 5;
+  return (q + 0.5 == 0.5 && high == 0) || (q - 0.5 == -0.5 && low == 0);
+}
+
 void CheckReference(const kes::ReferenceDataset& d, const kes::MapExtent& extent) {
   const int rows = d.RefCount;
   const int cols = d.ColCount;
@@ -39,8 +48,8 @@ void CheckReference(const kes::ReferenceDataset& d, const kes::MapExtent& extent
     for (int c = 1; c <= cols; ++c) Require(std::isfinite(d.RefValue.at(r, c)));
     Require(d.RefLon[r] == static_cast<float>(d.RefValue.at(r, kes::ColLon)));
     Require(d.RefLat[r] == static_cast<float>(d.RefValue.at(r, kes::ColLat)));
-    Require(d.RefLon[r] >= extent.MinLon && d.RefLon[r] <= extent.MaxLon);
-    Require(d.RefLat[r] >= extent.MinLat && d.RefLat[r] <= extent.MaxLat);
+    Require(WithinEdges(d.RefLon[r], extent.MinLon, extent.MaxLon));
+    Require(WithinEdges(d.RefLat[r], extent.MinLat, extent.MaxLat));
     Require(d.RefLapseRate.at(r, 4) == d.RefValue.at(r, 4));
     Require(d.RefLapseRate.at(r, 5) == d.RefValue.at(r, 5));
   }
