@@ -232,11 +232,13 @@ BlockFacts FactsBlock06() {
                   {-29.83f, 82.07f}, {-20.00f, 82.57f}, {-31.50f, 83.58f}, {-36.00f, 83.65f}, {-47.33f, 82.42f},
                   {-51.25f, 82.00f}, {-54.50f, 82.33f}, {-59.33f, 82.08f}, {-62.00f, 81.75f}, {-67.67f, 80.08f},
                   {-65.67f, 79.20f}, {-68.67f, 79.02f}, {-72.33f, 78.58f}, {-73.00f, 78.17f}}},
+      // a ring's vertices are named by the segments they end, so Iceland's
+      // list begins at the end of its first segment and closes on Latrabjarg
       {.span = {82, 117},
-       .points = {{-24.33f, 65.50f}, {-23.58f, 65.42f}, {-22.08f, 65.42f}, {-24.00f, 64.75f}, {-22.00f, 64.25f},
+       .points = {{-23.58f, 65.42f}, {-22.08f, 65.42f}, {-24.00f, 64.75f}, {-22.00f, 64.25f},
                   {-22.75f, 63.83f}, {-18.75f, 63.42f}, {-13.67f, 64.92f}, {-14.75f, 66.33f}, {-16.25f, 66.50f},
                   {-17.58f, 66.00f}, {-19.67f, 65.83f}, {-20.25f, 66.08f}, {-21.42f, 65.42f}, {-23.00f, 66.42f},
-                  {-23.75f, 65.83f}}},
+                  {-23.75f, 65.83f}, {-24.33f, 65.50f}}},
       {.span = {122, 692},
        .points = {
            {9.33f, 0.00f},     {9.25f, -0.50f},    {8.75f, -0.83f},    {12.33f, -6.00f},   {13.42f, -8.67f},
@@ -276,6 +278,37 @@ BlockFacts FactsBlock06() {
            {92.50f, 20.67f},   {92.92f, 20.25f},   {93.75f, 19.50f},   {93.58f, 19.25f},   {93.83f, 18.83f},
            {94.25f, 16.08f},   {95.50f, 15.75f},   {95.83f, 16.08f}}},
   };
+
+  // Segments the text states by both ends without their record numbers,
+  // at the positions the plan gives them
+  b.rows.insert(b.rows.end(), {
+      {198, {18.42f, -33.83f, 18.42f, -34.25f}},  // due south along the Cape Peninsula
+      {325, {51.00f, 10.42f, 51.08f, 11.00f}},    // across the base of Hafun
+      {477, {58.08f, 20.42f, 58.50f, 20.42f}},    // Barr al Hikman along 20.42
+      {534, {50.67f, 29.25f, 51.08f, 28.75f}},    // past Bushehr
+      {547, {56.25f, 27.00f, 56.75f, 27.00f}},    // the north shore of the Strait of Hormuz
+      {570, {66.83f, 25.00f, 67.17f, 24.75f}},    // past Karachi
+      {586, {70.58f, 20.75f, 71.17f, 20.75f}},    // the south coast at Diu
+      {627, {79.00f, 9.75f, 79.33f, 10.25f}},     // north along Palk Bay
+      {628, {79.33f, 10.25f, 79.83f, 10.25f}},    // to Point Calimere
+      {634, {80.25f, 12.67f, 80.33f, 13.25f}},    // past Chennai
+      {641, {80.42f, 15.83f, 81.00f, 15.75f}},    // the Krishna delta
+  });
+  // the first and last of Greenland's off-grid latitudes
+  b.landmarks.insert(b.landmarks.end(), {{3, true, -23.33f, 72.30f}, {78, true, -68.67f, 79.02f}});
+  b.offGridCounts.insert(b.offGridCounts.end(), {{.span = {1, 3}, .axis = Axis::Lat, .values = 1},
+                                                 {.span = {79, 81}, .axis = Axis::Lat, .values = 1}});
+  b.extremeSets.insert(b.extremeSets.end(), {
+      // Musandam's easternmost and northernmost vertices
+      {.span = {491, 495}, .side = Side::East, .points = {{56.50f, 26.08f}}},
+      {.span = {491, 495}, .side = Side::North, .points = {{56.25f, 26.17f}}},
+      // Qatar's northern tip
+      {.span = {508, 514}, .side = Side::North, .points = {{51.33f, 26.08f}}},
+      // the southernmost vertex of the Iranian shore of the Gulf
+      {.span = {537, 546}, .side = Side::South, .points = {{54.75f, 26.42f}}},
+      // Cape Comorin, the southern tip of India
+      {.span = {582, 692}, .side = Side::South, .points = {{77.58f, 8.08f}}},
+  });
   return b;
 }
 
