@@ -306,6 +306,15 @@ BlockFacts FactsBlock06() {
       {.span = {508, 514}, .side = Side::North, .points = {{51.33f, 26.08f}}},
       // the southernmost vertex of the Iranian shore of the Gulf
       {.span = {537, 546}, .side = Side::South, .points = {{54.75f, 26.42f}}},
+      // Greenland's east coast runs north between 18 W and 20 W to (-18.08, 79.53)
+      {.span = {23, 29}, .side = Side::West, .points = {{-20.00f, 77.47f}, {-20.00f, 78.85f}}},
+      {.span = {23, 29}, .side = Side::East, .points = {{-18.08f, 79.53f}}},
+      // the notch between 23.67 W and 25.33 W
+      {.span = {46, 48}, .side = Side::East, .points = {{-23.67f, 82.00f}}},
+      {.span = {46, 48}, .side = Side::West, .points = {{-25.33f, 82.07f}}},
+      // north from the headland south-east of Inhambane between 35.42 and 35.50
+      {.span = {243, 244}, .side = Side::West, .points = {{35.42f, -23.25f}}},
+      {.span = {243, 244}, .side = Side::East, .points = {{35.50f, -24.00f}, {35.50f, -22.50f}}},
       // Cape Comorin, the southern tip of India
       {.span = {582, 692}, .side = Side::South, .points = {{77.58f, 8.08f}}},
   });
