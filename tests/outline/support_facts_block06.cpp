@@ -306,6 +306,11 @@ BlockFacts FactsBlock06() {
       {.span = {508, 514}, .side = Side::North, .points = {{51.33f, 26.08f}}},
       // the southernmost vertex of the Iranian shore of the Gulf
       {.span = {537, 546}, .side = Side::South, .points = {{54.75f, 26.42f}}},
+      // the heads of Greenland's fjords and bays, as far west as they reach
+      {.span = {1, 3}, .side = Side::West, .points = {{-24.58f, 72.50f}}},
+      {.span = {7, 8}, .side = Side::West, .points = {{-23.00f, 73.05f}}},
+      {.span = {18, 22}, .side = Side::West, .points = {{-21.50f, 76.30f}}},
+      {.span = {36, 43}, .side = Side::West, .points = {{-24.83f, 80.92f}}},
       // Greenland's east coast runs north between 18 W and 20 W to (-18.08, 79.53)
       {.span = {23, 29}, .side = Side::West, .points = {{-20.00f, 77.47f}, {-20.00f, 78.85f}}},
       {.span = {23, 29}, .side = Side::East, .points = {{-18.08f, 79.53f}}},
