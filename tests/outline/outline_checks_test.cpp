@@ -204,6 +204,15 @@ const Case kCases[] = {
      [](Table& t, BlockFacts&) { MoveVertex(t, 592, t[592].Lon2 + 0.08f, t[592].Lat2); }},
     {"extreme_reached_twice", "reached by", Check::Facts,
      [](Table& t, BlockFacts&) { MoveVertex(t, 620, -81.33f, t[619].Lat2); }},
+    {"extreme_at_the_end_of_a_stroke_in_mid_block", "reached by 2 vertices", Check::Facts,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 2, 2.00f, 1.00f); }, nullptr,
+     [](BlockFacts& f) {
+       f.count = 4;
+       f.lonMin = 0.00f, f.lonMax = 2.00f, f.latMin = 0.00f, f.latMax = 2.00f;
+       f.joins = {{0.00f, 0.00f, 2.00f, 0.00f}, {1.00f, 2.00f, 0.00f, 1.00f}};
+       f.extremes = {{0, Side::East, {1, true, 2.00f, 0.00f}}};
+     },
+     [] { return Table{{0, 0, 2, 0}, {0, 1, 1, 1}, {1, 1, 1, 2}, {1, 2, 0, 1}}; }},
     {"segment_missing", "holds 677", Check::Facts, [](Table& t, BlockFacts&) { t.pop_back(); }},
     {"vertex_beyond_the_extent", "extent", Check::Facts,
      [](Table& t, BlockFacts&) { MoveVertex(t, 300, t[299].Lon2, -85.67f); }},

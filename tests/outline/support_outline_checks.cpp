@@ -349,14 +349,13 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
       f.push_back(name + " is not at " + Pos(e.vertex.pos - 1));
       continue;
     }
-    int from = 0, to = n - 1;
+    std::vector<Chain> runs = chains;
     if (e.chain > 0) {
       if (e.chain > static_cast<int>(chains.size())) {
         f.push_back(name + ": no chain " + std::to_string(e.chain));
         continue;
       }
-      from = chains[e.chain - 1].first;
-      to = chains[e.chain - 1].last;
+      runs = {chains[e.chain - 1]};
     }
     const bool lon = e.side == Side::West || e.side == Side::East;
     const std::int64_t want = lon ? at.x : at.y;
@@ -369,9 +368,11 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
       if (p == at) found = true;
       if (low ? v < want : v > want) beyond = true;
     };
-    for (int i = from; i <= to; ++i) visit(Start(block[i]));
-    // the end of an open run is a vertex of its own
-    if (!(End(block[to]) == Start(block[from]))) visit(End(block[to]));
+    for (const Chain& c : runs) {
+      for (int i = c.first; i <= c.last; ++i) visit(Start(block[i]));
+      // the end of an open chain is a vertex of its own, also in mid-block
+      if (!c.closed) visit(End(block[c.last]));
+    }
     if (!found) f.push_back(name + " is not a vertex there");
     if (beyond) f.push_back(name + " is not the extreme");
     if (reach != 1) f.push_back(name + " is reached by " + std::to_string(reach) + " vertices");
