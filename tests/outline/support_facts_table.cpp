@@ -69,6 +69,10 @@ const TableFacts& FactsAcrossBlocks() {
         {.a = {.block = 4, .span = {476, 483}}, .b = {.block = 2}, .distance = "0.04", .compare = Compare::Is},
         // Sicily's north-east corner lies 0.03 from the Calabrian coast
         {.a = {.block = 10, .span = {584, 599}}, .b = {.block = 8}, .distance = "0.03", .compare = Compare::Is},
+        // at the isthmus of Corinth the Peloponnese stays 0.19 from the
+        // mainland, whose segment 516 leaves the Gulf of Corinth there
+        {.a = {.block = 10, .span = {600, 612}}, .b = {.block = 8, .span = {516, 516}}, .distance = "0.19",
+         .compare = Compare::Is},
     };
     return t;
   }();
