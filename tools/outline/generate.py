@@ -1331,7 +1331,9 @@ def distance_groups(block):
     groups = {'fitted': [], 'stretched': [], 'stated': [], 'hand': []}
     for ch in block.chains:
         follow = ch.cfg.get('follow', {})
-        name = follow.get('source', 'coast50')
+        # a chain drawn whole by hand names the source it is measured
+        # against itself (a lake drawn by hand against the lakes)
+        name = follow.get('source', ch.cfg.get('source', 'coast50'))
         if name not in grids:
             grids[name] = of.bucket_polylines(source_lines(name))
         for k in range(ch.nv):
