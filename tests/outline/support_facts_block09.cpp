@@ -208,8 +208,9 @@ BlockFacts FactsBlock09() {
       {26, Side::East, {639, true, 131.92f, 32.83f}},
       {26, Side::North, {643, true, 130.92f, 33.92f}},
   };
-  // Lake Balkhash passes its pinch twice
+  // Lake Balkhash passes its pinch twice, where its two basins touch
   b.twice = {{10, 77.33f, 46.58f}};
+  b.contacts.touchPoints = {{77.33f, 46.58f}};
 
   b.grid = {{.span = {1, 648}, .axis = Axis::Both}};
   // (77.33, 46.58) is the only point the block reaches twice; 4 open chains

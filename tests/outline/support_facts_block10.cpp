@@ -195,6 +195,7 @@ BlockFacts FactsBlock10() {
   };
   // the three lobes of eastern Franz Josef Land meet at two vertices
   b.twice = {{24, 59.25f, 80.42f}, {24, 62.33f, 80.92f}};
+  b.contacts.touchPoints = {{59.25f, 80.42f}, {62.33f, 80.92f}};
 
   // 2,333 of the 2,456 values on the grid; the other 123 are latitudes but
   // five values of three longitudes
