@@ -39,6 +39,8 @@ BlockFacts FactsBlock02() {
       {318, {-63.00f, 10.50f, -62.17f, 10.67f}},
       // the strait of Lake Maracaibo
       {342, {-71.42f, 10.92f, -71.42f, 10.33f}},
+      // Galveston Bay, the one inlet crossed at its head
+      {474, {-95.08f, 29.67f, -94.75f, 29.83f}},
       // the Caribbean end of the narrowest crossing of Panama
       {379, {-79.58f, 9.58f, -79.83f, 9.25f}},
       // the westernmost point, north of Tampico
@@ -117,6 +119,8 @@ BlockFacts FactsBlock02() {
       {321, Heading::West, 10.67f},    {394, Heading::North, -83.50f}, {395, Heading::North, -83.50f},
       {458, Heading::North, -97.75f},  {459, Heading::North, -97.75f}, {460, Heading::North, -97.75f},
       {608, Heading::North, -70.00f},  {609, Heading::South, -70.00f},
+      // out of Chaleur Bay along latitude 48.08
+      {663, Heading::East, 48.08f},
   };
   b.uniqueVertices = {{.span = {1, 698}, .twice = {{-75.75f, 36.08f}}}};
   b.vertexCounts = {{.span = {1, 698}, .positions = 699, .distinct = 698}};
@@ -215,8 +219,11 @@ BlockFacts FactsBlock02() {
   };
   // the Paria peninsula: back from its tip through 168 degrees
   b.turns = {{318, TurnSide::Left, "168"}};
-  // the mouth of the Rio Grande (25.96 N) lies within segment 464
-  b.lineCrossings = {{.span = {437, 466}, .axis = Axis::Lat, .value = 25.96f, .crossing = {464}}};
+  // the mouth of the Rio Grande (25.96 N) lies within segment 464; east of
+  // the climb from Pointe-des-Monts the north shore of the Gulf of St.
+  // Lawrence keeps between 50.08 and 50.33
+  b.lineCrossings = {{.span = {437, 466}, .axis = Axis::Lat, .value = 25.96f, .crossing = {464}},
+                     {.span = {687, 698}, .axis = Axis::Lat, .value = 50.08f, .crossing = {688}}};
   return b;
 }
 
