@@ -65,6 +65,10 @@ const TableFacts& FactsAcrossBlocks() {
          .compare = Compare::Below},
         // Tierra del Fuego lies 0.11 from the mainland at the First Narrows
         {.a = {.block = 4, .span = {237, 286}}, .b = {.block = 2}, .distance = "0.11", .compare = Compare::Is},
+        // the narrowest crossing of the isthmus of Panama: from the end of
+        // block 2's segment 379 to Panama City on block 3's Pacific coast
+        {.a = {.block = 2, .span = {371, 397}}, .b = {.block = 3, .span = {637, 657}}, .distance = "0.41",
+         .compare = Compare::Is},
         // Long Island comes within 0.04 of the mainland coast
         {.a = {.block = 4, .span = {476, 483}}, .b = {.block = 2}, .distance = "0.04", .compare = Compare::Is},
         // Sicily's north-east corner lies 0.03 from the Calabrian coast
