@@ -276,6 +276,15 @@ struct DueFact {
   float along = 0;
 };
 
+// Every segment of the span heads that way (its end lies beyond its start:
+// east of it for East), but the listed positions, which do not: a coast that
+// runs east with one step back west.
+struct HeadingFact {
+  Span span;
+  Heading heading = Heading::East;
+  std::vector<int> except;
+};
+
 // No point is reached twice by the vertices of the span, but the listed
 // points, which are reached exactly twice.
 struct UniqueVerticesFact {
@@ -440,6 +449,7 @@ struct BlockFacts {
   std::vector<StepFact> steps;
   std::vector<AxisParallelFact> axisParallel;
   std::vector<DueFact> due;
+  std::vector<HeadingFact> headings;
   std::vector<UniqueVerticesFact> uniqueVertices;
   std::vector<VertexCountFact> vertexCounts;
   std::vector<OrderedVerticesFact> ordered;
