@@ -126,11 +126,14 @@ struct LengthFact {
 };
 
 // A loop inside an open chain: the chain leaves a vertex at the start of
-// `from` and comes back to it at the end of `to`.
+// `from` and comes back to it at the end of `to`. With counterClockwise,
+// every lobe of the loop (split where it passes a vertex twice, as a ring's
+// lobes are) runs counter-clockwise.
 struct LoopFact {
   int from = 0;
   int to = 0;
   float x = 0, y = 0;
+  bool counterClockwise = false;
 };
 
 // A ring or open chain that passes one of its vertices twice (two lobes that

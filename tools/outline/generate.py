@@ -746,6 +746,11 @@ class Block:
             attach({'kind': 'step', 'from': a, 'to': b,
                     'dlon': of.minutes_of_text(r['max_dlon']) if 'max_dlon' in r else None,
                     'dlat': of.minutes_of_text(r['max_dlat']) if 'max_dlat' in r else None})
+        for r in plan.get('axis_parallel_at', []):
+            a, b = span_of(r, self)
+            attach({'kind': 'axis', 'from': a, 'to': b,
+                    'ns': set(r['north_south']) if 'north_south' in r else None,
+                    'ew': set(r['east_west']) if 'east_west' in r else None})
         self.clearances = []
         for r in plan.get('clearances', []):
             a = tuple(r['a']) if 'a' in r else (self.first, self.last)
@@ -848,6 +853,15 @@ class Block:
             r = of.rounded(length, d)
             long_ = r >= u if rule['or_equal'] else r > u
             return int(long_ != (pos in rule['at']))
+        if kind == 'axis':
+            # exactly the listed segments of the run lie along a meridian
+            # (along a parallel), the others not
+            f = 0
+            if rule['ns'] is not None:
+                f += int((a[0] == b[0]) != (pos in rule['ns']))
+            if rule['ew'] is not None:
+                f += int((a[1] == b[1]) != (pos in rule['ew']))
+            return f
         if kind == 'step':
             f = 0
             if rule['dlon'] is not None and abs(a[0] - b[0]) > rule['dlon']:
