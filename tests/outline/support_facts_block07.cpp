@@ -117,7 +117,7 @@ BlockFacts FactsBlock07() {
       {.span = {1, 522}, .value = "0.54"},
   };
   // all five segments longer than 2 degrees lie on the Arctic stretch
-  b.longer = {{.span = {1, 696}, .than = "2.00", .count = 5, .at = {564, 569, 608, 614, 616}}};
+  b.longer = {{.span = {1, 696}, .than = "2.000", .count = 5, .at = {564, 569, 608, 614, 616}}};
   b.due = {
       {40, Heading::East, 1.42f},      // the southern tip of the Malay Peninsula
       {44, Heading::North, 103.42f},   // four records up the peninsula's east coast
