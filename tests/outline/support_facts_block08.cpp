@@ -143,10 +143,10 @@ BlockFacts FactsBlock08() {
   b.lineCrossings = {
       // the Oslofjord is drawn only as far as 59.33 degrees north
       {.span = {166, 175}, .axis = Axis::Lat, .value = 59.33f, .onEnds = {170}},
-      // the prime meridian: through a vertex on it in Normandy and in Algeria,
-      // and from the vertex near Castellón on
-      {.span = {1, 395}, .axis = Axis::Lon, .value = 0.00f, .onEnds = {332}},
-      {.span = {410, 700}, .axis = Axis::Lon, .value = 0.00f, .onEnds = {680}, .onStarts = {410}},
+      // the prime meridian: a vertex on it in Normandy, near Castellón and in
+      // Algeria; Cabo de la Nao lies east of it between shores west of it, so
+      // two segments cross it there without a vertex on it
+      {.span = {1, 700}, .axis = Axis::Lon, .value = 0.00f, .crossing = {406, 407}, .onEnds = {332, 409, 680}},
   };
   return b;
 }
