@@ -73,6 +73,9 @@ const TableFacts& FactsAcrossBlocks() {
         {.a = {.block = 4, .span = {476, 483}}, .b = {.block = 2}, .distance = "0.04", .compare = Compare::Is},
         // Sicily's north-east corner lies 0.03 from the Calabrian coast
         {.a = {.block = 10, .span = {584, 599}}, .b = {.block = 8}, .distance = "0.03", .compare = Compare::Is},
+        // the Black Sea lies a quarter of a degree from the Sea of Marmara
+        {.a = {.block = 9, .span = {193, 263}}, .b = {.block = 8, .span = {542, 552}}, .distance = "0.25",
+         .compare = Compare::Is},
     };
     return t;
   }();
