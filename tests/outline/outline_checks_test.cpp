@@ -107,6 +107,24 @@ Table Meridian() {
   };
 }
 
+// A stroke that runs out as a line and turns into a loop back onto its
+// second vertex, the loop pinched at (3, 0) into two counter-clockwise lobes.
+Table PinchedLoop() {
+  return {
+      {0, 0, 1, 0},
+      {1, 0, 2, -0.5f}, {2, -0.5f, 3, 0},
+      {3, 0, 4, -0.5f}, {4, -0.5f, 5, 0}, {5, 0, 4, 0.5f}, {4, 0.5f, 3, 0},
+      {3, 0, 2, 0.5f}, {2, 0.5f, 1, 0},
+  };
+}
+
+void PinchedLoopFacts(BlockFacts& f) {
+  f.count = 9;
+  f.lonMin = 0, f.lonMax = 5, f.latMin = -0.5f, f.latMax = 0.5f;
+  f.joins = {{0, 0, 1, 0}, {2, 0.5f, 1, 0}, false, false};
+  f.loops = {{.from = 2, .to = 9, .x = 1, .y = 0, .counterClockwise = true}};
+}
+
 enum class Check { Values, Segments, Rings, Crossings, Facts, Runs, Table };
 
 struct Case {
@@ -226,6 +244,8 @@ const Case kCases[] = {
     {"landmark_moved", "landmark (-152.00, -85.58)", Check::Facts,
      [](Table& t, BlockFacts&) { MoveVertex(t, 7, -152.00f, -85.50f); }},
     {"loop_not_closed", "loop 82", Check::Facts, [](Table& t, BlockFacts&) { MoveVertex(t, 86, -108.42f, -74.67f); }},
+    {"lobe_of_a_loop_clockwise", "loop 2 to 9: a lobe from (3.00, 0.00) runs clockwise", Check::Facts,
+     [](Table& t, BlockFacts&) { Reverse(t, 4, 7); }, nullptr, PinchedLoopFacts, PinchedLoop},
 
     {"stroke_end_moved", "chain 11 ends at", Check::Facts, [](Table& t, BlockFacts&) { t.back().Lat2 = -37.67f; },
      nullptr, [](BlockFacts& f) { f.chains[10].end = Vertex{-73.67f, -37.75f}; }},
@@ -278,6 +298,9 @@ const Case kCases[] = {
     {"due_east_along_a_parallel", "segment 6 does not run due east along -85.42", Check::Runs,
      [](Table& t, BlockFacts&) { MoveVertex(t, 6, -158.00f, -85.50f); }, nullptr,
      [](BlockFacts& f) { f.due = {{.pos = 6, .heading = Heading::East, .along = -85.42f}}; }},
+    {"heading_against_the_coast", "heading east: the ones that do not are 6, not none", Check::Runs,
+     [](Table& t, BlockFacts&) { MoveVertex(t, 6, -163.08f, -85.42f); }, nullptr,
+     [](BlockFacts& f) { f.headings = {{.span = {2, 8}, .heading = Heading::East}}; }},
     {"vertex_reached_twice", "is reached 2 times", Check::Runs,
      [](Table& t, BlockFacts&) { MoveVertex(t, 100, t[97].Lon1, t[97].Lat1); }, nullptr,
      [](BlockFacts& f) { f.uniqueVertices = {{.span = {1, 513}, .twice = {{-108.50f, -74.67f}}}}; }},

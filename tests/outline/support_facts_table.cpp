@@ -65,6 +65,10 @@ const TableFacts& FactsAcrossBlocks() {
          .compare = Compare::Below},
         // Tierra del Fuego lies 0.11 from the mainland at the First Narrows
         {.a = {.block = 4, .span = {237, 286}}, .b = {.block = 2}, .distance = "0.11", .compare = Compare::Is},
+        // the narrowest crossing of the isthmus of Panama: from the end of
+        // block 2's segment 379 to Panama City on block 3's Pacific coast
+        {.a = {.block = 2, .span = {371, 397}}, .b = {.block = 3, .span = {637, 657}}, .distance = "0.41",
+         .compare = Compare::Is},
         // Long Island comes within 0.04 of the mainland coast
         {.a = {.block = 4, .span = {476, 483}}, .b = {.block = 2}, .distance = "0.04", .compare = Compare::Is},
         // Sicily's north-east corner lies 0.03 from the Calabrian coast
@@ -72,6 +76,9 @@ const TableFacts& FactsAcrossBlocks() {
         // at the isthmus of Corinth the Peloponnese stays 0.19 from the
         // mainland, whose segment 516 leaves the Gulf of Corinth there
         {.a = {.block = 10, .span = {600, 612}}, .b = {.block = 8, .span = {516, 516}}, .distance = "0.19",
+         .compare = Compare::Is},
+        // the Black Sea lies a quarter of a degree from the Sea of Marmara
+        {.a = {.block = 9, .span = {193, 263}}, .b = {.block = 8, .span = {542, 552}}, .distance = "0.25",
          .compare = Compare::Is},
     };
     return t;

@@ -128,33 +128,48 @@ Faults CheckSegments(std::span<const OutlineSegment> segs,
   return f;
 }
 
+namespace {
+
+// The lobes of a closed walk over segments first..last (0-based): the walk
+// split at every vertex met again, each closed sub-walk one lobe.
+std::vector<std::vector<P>> Lobes(std::span<const OutlineSegment> segs, int first, int last) {
+  std::vector<P> stack;
+  std::vector<std::vector<P>> lobes;
+  for (int i = first; i <= last; ++i) {
+    const P v = Start(segs[i]);
+    const auto it = std::find(stack.begin(), stack.end(), v);
+    if (it != stack.end()) {
+      lobes.emplace_back(it, stack.end());
+      stack.erase(it + 1, stack.end());
+    } else {
+      stack.push_back(v);
+    }
+  }
+  lobes.push_back(stack);
+  return lobes;
+}
+
+// The first lobe that runs clockwise; a lobe of two vertices is a line drawn
+// out and back, without area, and counts as neither.
+std::optional<P> ClockwiseLobe(std::span<const OutlineSegment> segs, int first, int last) {
+  for (const auto& lobe : Lobes(segs, first, last))
+    if (lobe.size() >= 3 && Area2(lobe) <= 0) return lobe[0];
+  return std::nullopt;
+}
+
+std::string PointText(P p) {
+  return "(" + Fmt(static_cast<float>(p.x / 100.0)) + ", " + Fmt(static_cast<float>(p.y / 100.0)) + ")";
+}
+
+}  // namespace
+
 Faults CheckRings(std::span<const OutlineSegment> segs) {
   Faults f;
   for (const Chain& c : FormChains(segs)) {
     if (!c.closed) continue;
-    // Split at every vertex met again: each closed sub-walk is one lobe.
-    std::vector<P> stack;
-    std::vector<std::vector<P>> lobes;
-    for (int i = c.first; i <= c.last; ++i) {
-      const P v = Start(segs[i]);
-      const auto it = std::find(stack.begin(), stack.end(), v);
-      if (it != stack.end()) {
-        lobes.emplace_back(it, stack.end());
-        stack.erase(it + 1, stack.end());
-      } else {
-        stack.push_back(v);
-      }
-    }
-    lobes.push_back(stack);
-    for (const auto& lobe : lobes) {
-      // a lobe of two vertices is a line drawn out and back, without area
-      if (lobe.size() < 3) continue;
-      if (Area2(lobe) <= 0) {
-        f.push_back("ring at " + Pos(c.first) + " to " + Pos(c.last) + ": a lobe from (" +
-                    Fmt(static_cast<float>(lobe[0].x / 100.0)) + ", " +
-                    Fmt(static_cast<float>(lobe[0].y / 100.0)) + ") runs clockwise");
-      }
-    }
+    if (const auto from = ClockwiseLobe(segs, c.first, c.last))
+      f.push_back("ring at " + Pos(c.first) + " to " + Pos(c.last) + ": a lobe from " + PointText(*from) +
+                  " runs clockwise");
   }
   return f;
 }
@@ -398,9 +413,17 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
                   Fmt(l.x) + ", " + Fmt(l.y) + ")");
       continue;
     }
+    bool broken = false;
     for (int i = l.from; i < l.to; ++i) {
-      if (!Joined(block[i - 1], block[i])) f.push_back("loop " + std::to_string(l.from) + " is broken");
+      if (!Joined(block[i - 1], block[i])) {
+        f.push_back("loop " + std::to_string(l.from) + " is broken");
+        broken = true;
+      }
     }
+    if (broken || !l.counterClockwise) continue;
+    if (const auto from = ClockwiseLobe(block, l.from - 1, l.to - 1))
+      f.push_back("loop " + std::to_string(l.from) + " to " + std::to_string(l.to) + ": a lobe from " +
+                  PointText(*from) + " runs clockwise");
   }
 
   const Faults runs = CheckRunFacts(block, facts);

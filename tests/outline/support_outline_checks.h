@@ -126,11 +126,14 @@ struct LengthFact {
 };
 
 // A loop inside an open chain: the chain leaves a vertex at the start of
-// `from` and comes back to it at the end of `to`.
+// `from` and comes back to it at the end of `to`. With counterClockwise,
+// every lobe of the loop (split where it passes a vertex twice, as a ring's
+// lobes are) runs counter-clockwise.
 struct LoopFact {
   int from = 0;
   int to = 0;
   float x = 0, y = 0;
+  bool counterClockwise = false;
 };
 
 // A ring or open chain that passes one of its vertices twice (two lobes that
@@ -274,6 +277,15 @@ struct DueFact {
   int pos = 0;
   Heading heading = Heading::North;
   float along = 0;
+};
+
+// Every segment of the span heads that way (its end lies beyond its start:
+// east of it for East), but the listed positions, which do not: a coast that
+// runs east with one step back west.
+struct HeadingFact {
+  Span span;
+  Heading heading = Heading::East;
+  std::vector<int> except;
 };
 
 // No point is reached twice by the vertices of the span, but the listed
@@ -440,6 +452,7 @@ struct BlockFacts {
   std::vector<StepFact> steps;
   std::vector<AxisParallelFact> axisParallel;
   std::vector<DueFact> due;
+  std::vector<HeadingFact> headings;
   std::vector<UniqueVerticesFact> uniqueVertices;
   std::vector<VertexCountFact> vertexCounts;
   std::vector<OrderedVerticesFact> ordered;

@@ -205,6 +205,7 @@ class RunChecker {
     for (const auto& x : facts_.steps) Step(x);
     for (const auto& x : facts_.axisParallel) AxisParallel(x);
     for (const auto& x : facts_.due) Due(x);
+    for (const auto& x : facts_.headings) Headings(x);
     for (const auto& x : facts_.uniqueVertices) UniqueVertices(x);
     for (const auto& x : facts_.vertexCounts) VertexCount(x);
     for (const auto& x : facts_.ordered) Ordered(x);
@@ -491,6 +492,29 @@ class RunChecker {
                            : g.heading == Heading::East  ? "east"
                                                          : "west") +
                           " along " + Fmt(g.along));
+  }
+
+  void Headings(const HeadingFact& g) {
+    const char* way = g.heading == Heading::North   ? "north"
+                      : g.heading == Heading::South ? "south"
+                      : g.heading == Heading::East  ? "east"
+                                                    : "west";
+    const std::string what = "segments of " + SpanText(g.span) + " heading " + way;
+    if (!Valid(g.span, what)) return;
+    std::vector<int> against;
+    for (int i = g.span.from - 1; i < g.span.to; ++i) {
+      const std::int64_t dx = H(b_[i].Lon2) - H(b_[i].Lon1), dy = H(b_[i].Lat2) - H(b_[i].Lat1);
+      const bool heads = g.heading == Heading::North  ? dy > 0
+                         : g.heading == Heading::South ? dy < 0
+                         : g.heading == Heading::East  ? dx > 0
+                                                       : dx < 0;
+      if (!heads) against.push_back(i + 1);
+    }
+    std::vector<int> want = g.except;
+    std::sort(want.begin(), want.end());
+    if (against != want)
+      f_.push_back(what + ": the ones that do not are " + (against.empty() ? "none" : List(against)) + ", not " +
+                   (want.empty() ? "none" : List(want)));
   }
 
   void UniqueVertices(const UniqueVerticesFact& g) {

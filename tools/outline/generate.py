@@ -746,6 +746,11 @@ class Block:
             attach({'kind': 'step', 'from': a, 'to': b,
                     'dlon': of.minutes_of_text(r['max_dlon']) if 'max_dlon' in r else None,
                     'dlat': of.minutes_of_text(r['max_dlat']) if 'max_dlat' in r else None})
+        for r in plan.get('axis_parallel_at', []):
+            a, b = span_of(r, self)
+            attach({'kind': 'axis', 'from': a, 'to': b,
+                    'ns': set(r['north_south']) if 'north_south' in r else None,
+                    'ew': set(r['east_west']) if 'east_west' in r else None})
         self.clearances = []
         for r in plan.get('clearances', []):
             a = tuple(r['a']) if 'a' in r else (self.first, self.last)
@@ -761,6 +766,15 @@ class Block:
             self.medians.append({'from': a, 'to': b, 'value': stated(r['value']),
                                  'within': stated(r['within']) if 'within' in r else None,
                                  'slack': float(r.get('slack', 0.06))})
+        # how many segments of a run lie due east or west, due north or
+        # south, or either
+        self.axis_rules = []
+        for r in plan.get('axis_parallel', []):
+            a, b = span_of(r, self)
+            want = {k: r[k] for k in ('east_west', 'north_south', 'either') if k in r}
+            if not want:
+                fail('block %d: axis rule %d to %d states no count' % (self.no, a, b))
+            self.axis_rules.append({'from': a, 'to': b, 'want': want, 'slack': float(r.get('slack', 0.06))})
 
     # segments as (chain, k): from vertex k to vertex k + 1
     def segs(self):
@@ -839,6 +853,15 @@ class Block:
             r = of.rounded(length, d)
             long_ = r >= u if rule['or_equal'] else r > u
             return int(long_ != (pos in rule['at']))
+        if kind == 'axis':
+            # exactly the listed segments of the run lie along a meridian
+            # (along a parallel), the others not
+            f = 0
+            if rule['ns'] is not None:
+                f += int((a[0] == b[0]) != (pos in rule['ns']))
+            if rule['ew'] is not None:
+                f += int((a[1] == b[1]) != (pos in rule['ew']))
+            return f
         if kind == 'step':
             f = 0
             if rule['dlon'] is not None and abs(a[0] - b[0]) > rule['dlon']:
@@ -1115,20 +1138,51 @@ class Block:
         allowed = (len(values) - 1) // 2
         return miss, max(0, lo - allowed) + max(0, hi - allowed)
 
+    @staticmethod
+    def axis_kind(a, b):
+        """Whether a segment runs due east or west, and due north or south."""
+        return a[1] == b[1], a[0] == b[0]
+
+    def axis_counts(self, rule, kinds):
+        ew = ns = either = 0
+        for p in range(rule['from'], rule['to'] + 1):
+            e, n = kinds[p]
+            ew += e
+            ns += n
+            either += e or n
+        return {'east_west': ew, 'north_south': ns, 'either': either}
+
+    def axis_kinds(self):
+        return {self.seg_pos(c, k): self.axis_kind(*self.seg_pts(c, k)) for c, k in self.segs()}
+
     def steer_medians(self, passes=12):
         """Moves fitted vertices along the source, one grid step at a time,
-        until every stated median rounds to its value: a move is taken when
-        it breaks no rule, keeps the vertex near the source and brings a
-        median nearer."""
-        if not self.medians:
+        until every stated count of segments due east or west and due north
+        or south holds and every stated median rounds to its value: a move
+        is taken when it breaks no rule, keeps the vertex near the source
+        and brings a count (first) or a median nearer."""
+        if not self.medians and not self.axis_rules:
             return
         lens = self.lengths_by_pos()
         runs = [sorted(lens[p] for p in range(r['from'], r['to'] + 1)) for r in self.medians]
+        kinds = self.axis_kinds()
+        counts = [self.axis_counts(r, kinds) for r in self.axis_rules]
         grids = {}
+
+        def axis_miss():
+            return sum(abs(cnt[k] - w) for r, cnt in zip(self.axis_rules, counts) for k, w in r['want'].items())
 
         def score():
             parts = [self.median_miss(r, v) for r, v in zip(self.medians, runs)]
-            return (sum(p[0] for p in parts), sum(p[1] for p in parts))
+            return (axis_miss(), sum(p[0] for p in parts), sum(p[1] for p in parts))
+
+        def recount(old, new, positions):
+            for r, cnt in zip(self.axis_rules, counts):
+                for p, ko, kn in zip(positions, old, new):
+                    if r['from'] <= p <= r['to']:
+                        cnt['east_west'] += kn[0] - ko[0]
+                        cnt['north_south'] += kn[1] - ko[1]
+                        cnt['either'] += (kn[0] or kn[1]) - (ko[0] or ko[1])
 
         def swap(old, new, positions):
             for i, r in enumerate(self.medians):
@@ -1139,7 +1193,7 @@ class Block:
 
         current = score()
         for _ in range(passes):
-            if current[0] == 0:
+            if current[0] == 0 and current[1] == 0:
                 return
             moved = False
             for c, ch in enumerate(self.chains):
@@ -1153,13 +1207,15 @@ class Block:
                         continue
                     adj = self.adjacent(c, k)
                     positions = [self.seg_pos(*s) for s in adj]
-                    rules = [r for r in self.medians if any(r['from'] <= p <= r['to'] for p in positions)]
+                    rules = [r for r in self.medians + self.axis_rules
+                             if any(r['from'] <= p <= r['to'] for p in positions)]
                     if not rules:
                         continue
                     slack = min(r['slack'] for r in rules)
                     orig = ch.v[k]
                     d0 = of.dist_to_polylines((of.deg(orig[0]), of.deg(orig[1])), grid)
                     old = [lens[p] for p in positions]
+                    old_kinds = [kinds[p] for p in positions]
                     best = None
                     for r, cand in self.candidates(c, k, reach=1):
                         if r == 0:
@@ -1171,21 +1227,26 @@ class Block:
                         if self.local_faults(c, k):
                             continue
                         new = [of.seg_length(*self.seg_pts(*s)) for s in adj]
+                        new_kinds = [self.axis_kind(*self.seg_pts(*s)) for s in adj]
                         swap(old, new, positions)
+                        recount(old_kinds, new_kinds, positions)
                         sc = score()
                         swap(new, old, positions)
+                        recount(new_kinds, old_kinds, positions)
                         if sc < current and (best is None or (sc, d) < best[0]):
-                            best = ((sc, d), cand, new)
+                            best = ((sc, d), cand, new, new_kinds)
                     self.place(c, k, orig)
                     if best is not None:
-                        (sc, _), cand, new = best
+                        (sc, _), cand, new, new_kinds = best
                         self.place(c, k, cand)
                         swap(old, new, positions)
-                        for p, L in zip(positions, new):
+                        recount(old_kinds, new_kinds, positions)
+                        for p, L, kd in zip(positions, new, new_kinds):
                             lens[p] = L
+                            kinds[p] = kd
                         current = sc
                         moved = True
-                        if current[0] == 0:
+                        if current[0] == 0 and current[1] == 0:
                             return
             if not moved:
                 return
@@ -1205,6 +1266,18 @@ class Block:
             if not ok:
                 out.append('median of segments %d to %d is %.4f, not %s' % (
                     r['from'], r['to'], m, of.stated_text(u, d)))
+        return out
+
+    def axis_faults(self):
+        out = []
+        kinds = self.axis_kinds()
+        names = {'east_west': 'due east or west', 'north_south': 'due north or south',
+                 'either': 'due east, west, north or south'}
+        for r in self.axis_rules:
+            cnt = self.axis_counts(r, kinds)
+            for k, w in r['want'].items():
+                if cnt[k] != w:
+                    out.append('segments %d to %d: %d run %s, not %d' % (r['from'], r['to'], cnt[k], names[k], w))
         return out
 
     def all_faults(self):
@@ -1229,7 +1302,7 @@ class Block:
                 for lobe in of.lobes([of.hpt(v) for v in ch.v]):
                     if len(lobe) >= 3 and of.signed_area2(lobe) <= 0:
                         out.append('ring %s runs clockwise (a lobe from %r)' % (ch.name, lobe[0]))
-        return out + self.repeats() + self.median_faults()
+        return out + self.repeats() + self.median_faults() + self.axis_faults()
 
     def minute_segments(self):
         return [self.seg_pts(c, k) for c, k in self.segs()]

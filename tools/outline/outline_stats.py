@@ -272,6 +272,8 @@ def report_lines(block, source_distances=()):
         runs.append((r.get('name', ''), r['from'], r['to'], r.get('thresholds', thresholds)))
     for r in plan.get('medians', []):
         runs.append(('median %s' % r['value'], r.get('from', block.first), r.get('to', block.last), thresholds))
+    for r in plan.get('axis_parallel', []) + plan.get('axis_parallel_at', []):
+        runs.append(('due counts', r.get('from', block.first), r.get('to', block.last), thresholds))
     for r in plan.get('length_rules', []):
         runs.append(('lengths', r.get('from', block.first), r.get('to', block.last), thresholds))
     seen = set()
