@@ -295,6 +295,25 @@ BlockFacts FactsBlock10() {
       {.span = {356, 357}, .side = T::Right, .above = 0, .count = 1},
       {.span = {363, 364}, .side = T::Right, .above = 90, .count = 1},
   };
+
+  // stated without a position, at the positions the plan gives them
+  b.landmarks.insert(b.landmarks.end(), {
+      {393, true, 18.00f, 79.92f},   // the head of the northern Hinlopen bay
+      {471, true, -3.33f, 56.00f},   // the head of the Firth of Forth
+      {497, true, -6.17f, 55.75f},   // the spike out to Islay
+      {525, true, -2.67f, 51.58f},   // the head of the Severn estuary
+      {610, true, 22.83f, 37.83f},   // the isthmus of Corinth
+  });
+  // Cape Tainaron and Cape Maleas tie as the Peloponnese's southernmost
+  b.lineCrossings.push_back({.span = {600, 614}, .axis = Axis::Lat, .value = 36.42f, .onEnds = {603, 605}});
+  b.turnCounts.insert(b.turnCounts.end(), {
+      {.span = {471, 472}, .side = T::Right, .above = 90, .count = 1},  // the Forth, a narrow inlet
+      {.span = {525, 526}, .side = T::Right, .above = 90, .count = 1},  // the Severn, a narrow inlet
+      {.span = {497, 498}, .side = T::Left, .above = 90, .count = 1},   // the narrow spike out to Islay
+  });
+  // the heads of the two Hinlopen bays stay 0.78 apart: Spitsbergen and
+  // Nordaustlandet are one piece of land
+  b.clearances = {{.a = {382, 383}, .b = {393, 394}, .distance = "0.78", .compare = Compare::Is}};
   return b;
 }
 
