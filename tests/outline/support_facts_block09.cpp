@@ -306,6 +306,88 @@ BlockFacts FactsBlock09() {
     b.contains.push_back({.ring = lake, .inner = {1, lake.from - 1}, .inside = false});
     b.contains.push_back({.ring = lake, .inner = {lake.to + 1, 648}, .inside = false});
   }
+  // the way the shores run, where the text says so
+  using Hd = Heading;
+  b.headings = {
+      // the Atlantic coast of Africa: south-west to Cap Blanc, south to
+      // Cap-Vert, south-east to Cape Palmas, east-north-east to Lagos and
+      // along the Niger delta, south from the Bight of Biafra
+      {.span = {1, 29}, .heading = Hd::South},
+      {.span = {30, 43}, .heading = Hd::South},
+      {.span = {44, 71}, .heading = Hd::South},
+      {.span = {73, 93}, .heading = Hd::East},
+      {.span = {94, 105}, .heading = Hd::East},
+      {.span = {106, 116}, .heading = Hd::South},
+      // Lake Chad: south-east down the south-western shore, back west along
+      // the northern shore
+      {.span = {117, 121}, .heading = Hd::South},
+      {.span = {117, 121}, .heading = Hd::East},
+      {.span = {125, 129}, .heading = Hd::West},
+      // Lake Victoria: east along the southern shore into the Speke Gulf,
+      // south down the western shore
+      {.span = {132, 135}, .heading = Hd::East},
+      {.span = {146, 149}, .heading = Hd::South},
+      // Tanganyika and Malawi: down one shore, up the other
+      {.span = {150, 155}, .heading = Hd::South},
+      {.span = {156, 166}, .heading = Hd::North},
+      {.span = {167, 171}, .heading = Hd::South},
+      {.span = {172, 178}, .heading = Hd::South},
+      {.span = {179, 187}, .heading = Hd::North},
+      // the Black Sea: east along Anatolia, north-west along the Caucasus,
+      // west along the Crimea and the north-west coast, south to Burgas
+      {.span = {197, 220}, .heading = Hd::East},
+      {.span = {221, 233}, .heading = Hd::West},
+      {.span = {234, 239}, .heading = Hd::West},
+      {.span = {246, 251}, .heading = Hd::West},
+      {.span = {256, 263}, .heading = Hd::South},
+      // the Sea of Azov: into Taganrog Bay, west along the north coast
+      {.span = {270, 276}, .heading = Hd::North},
+      {.span = {278, 283}, .heading = Hd::West},
+      // the Caspian: south down the west shore, east along the south shore
+      // to the south-east corner (the end of 313), north up the east shore
+      // to Kara-Bogaz-Gol; west along the north shore, but for the coast that
+      // rises from the north-eastern bay; south-west to the start
+      {.span = {286, 296}, .heading = Hd::South},
+      {.span = {302, 313}, .heading = Hd::East},
+      {.span = {314, 322}, .heading = Hd::North},
+      {.span = {350, 357}, .heading = Hd::West, .except = {352, 353}},
+      {.span = {358, 367}, .heading = Hd::South},
+      // the Aral Sea
+      {.span = {369, 373}, .heading = Hd::East},
+      {.span = {374, 378}, .heading = Hd::North},
+      {.span = {384, 393}, .heading = Hd::West},
+      // Lake Balkhash: south-east to the lobe's tip, up its east side, east
+      // along the south shore, back west along the north shore
+      {.span = {394, 395}, .heading = Hd::South},
+      {.span = {394, 395}, .heading = Hd::East},
+      {.span = {396, 397}, .heading = Hd::North},
+      {.span = {398, 405}, .heading = Hd::East},
+      {.span = {406, 416}, .heading = Hd::West},
+      // Lake Baikal: north-east up the east shores, south-west down the
+      // north-west shore
+      {.span = {418, 428}, .heading = Hd::North},
+      {.span = {418, 428}, .heading = Hd::East},
+      {.span = {430, 442}, .heading = Hd::South},
+      {.span = {430, 442}, .heading = Hd::West},
+      // Madagascar: south to its southern tip, east along the south coast,
+      // north up the east coast with segment 506 the one run back south,
+      // south-west down the north-west coast, south to the start
+      {.span = {474, 480}, .heading = Hd::South},
+      {.span = {481, 484}, .heading = Hd::East},
+      {.span = {485, 513}, .heading = Hd::North, .except = {506}},
+      {.span = {514, 530}, .heading = Hd::South},
+      {.span = {531, 539}, .heading = Hd::South},
+      // Kyushu: south along the west coast, north along the east coast,
+      // west along the north coast
+      {.span = {630, 635}, .heading = Hd::South},
+      {.span = {636, 639}, .heading = Hd::North},
+      {.span = {644, 646}, .heading = Hd::West},
+      // Shikoku's first two segments run south-east
+      {.span = {647, 648}, .heading = Hd::South},
+      {.span = {647, 648}, .heading = Hd::East},
+  };
+  // the Caspian's south-east corner, at the position the plan gives it
+  b.landmarks.push_back({313, true, 53.92f, 36.83f});
   // the Ariake Sea is a narrow notch into Kyushu
   b.turnCounts = {{.span = {629, 630}, .side = T::Right, .above = 90, .count = 1}};
 

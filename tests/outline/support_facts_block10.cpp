@@ -311,6 +311,52 @@ BlockFacts FactsBlock10() {
       {.span = {525, 526}, .side = T::Right, .above = 90, .count = 1},  // the Severn, a narrow inlet
       {.span = {497, 498}, .side = T::Left, .above = 90, .count = 1},   // the narrow spike out to Islay
   });
+  // the way the coasts run, where the text says so
+  using Hd = Heading;
+  b.headings = {
+      {.span = {1, 4}, .heading = Hd::East},    // Shikoku: along the Pacific coast to Cape Muroto
+      {.span = {9, 13}, .heading = Hd::West},   // and west along the Inland Sea coast
+      {.span = {15, 20}, .heading = Hd::East},  // Honshu: east along the Inland Sea coast
+      // south-west along the Sea of Japan coast, past the Noto Peninsula
+      {.span = {67, 91}, .heading = Hd::West, .except = {76}},
+      // Hokkaido: south to its southern tip; east past Uchiura Bay; south
+      // along the Sea of Japan coast
+      {.span = {92, 94}, .heading = Hd::South},
+      {.span = {95, 111}, .heading = Hd::East, .except = {97, 98}},
+      {.span = {123, 133}, .heading = Hd::South, .except = {130}},
+      // Sakhalin: south along the west coast, north to its northern tip,
+      // south-west round the northern end
+      {.span = {166, 181}, .heading = Hd::South},
+      {.span = {197, 207}, .heading = Hd::North},
+      {.span = {208, 211}, .heading = Hd::South},
+      // Novaya Zemlya: south-east to the southern tip, up the whole Kara Sea
+      // coast, south-west down the Barents Sea coast
+      {.span = {278, 281}, .heading = Hd::South},
+      {.span = {278, 281}, .heading = Hd::East},
+      {.span = {282, 298}, .heading = Hd::North},
+      {.span = {300, 315}, .heading = Hd::West},
+      // Svalbard: south down the west coast to the southern cape, north up
+      // the west shore of Storfjorden and south down its east shore; west
+      // along the north coasts of Nordaustlandet and Spitsbergen
+      {.span = {360, 367}, .heading = Hd::South},
+      {.span = {368, 372}, .heading = Hd::North},
+      {.span = {373, 375}, .heading = Hd::South},
+      {.span = {388, 397}, .heading = Hd::West},
+      // Great Britain: east along the Channel coast to the Strait of Dover,
+      // north-east to its easternmost vertex
+      {.span = {444, 453}, .heading = Hd::East},
+      {.span = {456, 457}, .heading = Hd::North},
+      {.span = {456, 457}, .heading = Hd::East},
+      // Ireland: south-east along the Kerry coast, east along the south
+      // coast, north up the east coast, west along the north coast, south
+      // down the west coast but for Clew Bay
+      {.span = {531, 532}, .heading = Hd::South},
+      {.span = {531, 532}, .heading = Hd::East},
+      {.span = {533, 537}, .heading = Hd::East},
+      {.span = {538, 541}, .heading = Hd::North},
+      {.span = {543, 545}, .heading = Hd::West},
+      {.span = {546, 558}, .heading = Hd::South, .except = {551}},
+  };
   // the heads of the two Hinlopen bays stay 0.78 apart: Spitsbergen and
   // Nordaustlandet are one piece of land
   b.clearances = {{.a = {382, 383}, .b = {393, 394}, .distance = "0.78", .compare = Compare::Is}};
