@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "../tests/estimation/support_literal_run.h"
+#include "estimation/estimation_method.h"
 #include "estimation/estimation_run.h"
 #include "model/datasets.h"
 
@@ -115,7 +115,7 @@ void Engine(benchmark::State& state, const Scenario* s, EstimationMethod method,
 }
 
 // Every `step`-th point of both passes through the plain loop.
-void Literal(benchmark::State& state, const Scenario* s, EstimationMethod method, int step) {
+void Plain(benchmark::State& state, const Scenario* s, EstimationMethod method, int step) {
   const Data& d = Cached(*s);
   const RunSettings settings = SettingsOf(*s, method);
   RunResult result;
@@ -126,7 +126,7 @@ void Literal(benchmark::State& state, const Scenario* s, EstimationMethod method
   std::int64_t points = 0;
   for (auto _ : state) {
     for (int p = 0; p < total; p += step) {
-      test::LiteralEstimatePoint(d.ref, d.targets, settings, p, result, distance);
+      EstimatePointPlainly(d.ref, settings, RunPoint(d.ref, d.targets, result, p), distance);
       ++points;
     }
     benchmark::DoNotOptimize(result);
@@ -139,13 +139,13 @@ constexpr auto kNearest = EstimationMethod::MinimumDistance;
 
 BENCHMARK_CAPTURE(Engine, regional, &kRegional, kInterp, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, regional_1thread, &kRegional, kInterp, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Literal, regional, &kRegional, kInterp, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Plain, regional, &kRegional, kInterp, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, regional_nearest, &kRegional, kNearest, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Literal, regional_nearest, &kRegional, kNearest, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Plain, regional_nearest, &kRegional, kNearest, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, global, &kGlobal, kInterp, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Literal, global, &kGlobal, kInterp, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Plain, global, &kGlobal, kInterp, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, heavy, &kHeavy, kInterp, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Literal, heavy, &kHeavy, kInterp, 200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(Plain, heavy, &kHeavy, kInterp, 200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace kes

@@ -12,7 +12,6 @@
 #include "model/numbers.h"
 #include "support_datasets.h"
 #include "support_failing_allocation.h"
-#include "support_literal_run.h"
 
 namespace kes {
 namespace {
@@ -87,7 +86,7 @@ TEST_P(GoldenRun, MatchesHandComputedEstimates) {
   EXPECT_EQ(Columns1To5(r.RefEstimate, 4), interpolation ? missing : zero);
   EXPECT_EQ(Columns1To5(r.RefEstimate, 5), zero);
 
-  EXPECT_TRUE(SameBits(r.TargetEstimate, test::LiteralRun(ref, targets, s).TargetEstimate));
+  EXPECT_TRUE(SameBits(r.TargetEstimate, PlainRun(ref, targets, s).TargetEstimate));
 }
 
 const std::vector<std::string> kMissing3 = {"-9999", "-9999", "-9999"};
@@ -181,9 +180,9 @@ TEST_P(EdgeCases, GiveTheExpectedEstimates) {
       EXPECT_EQ(ParamTexts(r.TargetEstimate, i), c.targetEstimates[i - 1]) << "target " << i;
     for (int i = 1; i <= ref.RefCount; ++i)
       EXPECT_EQ(ParamTexts(r.RefEstimate, i), c.stationEstimates[i - 1]) << "station " << i;
-    const RunResult literal = test::LiteralRun(ref, targets, s);
-    EXPECT_TRUE(SameBits(r.TargetEstimate, literal.TargetEstimate));
-    EXPECT_TRUE(SameBits(r.RefEstimate, literal.RefEstimate));
+    const RunResult plain = PlainRun(ref, targets, s);
+    EXPECT_TRUE(SameBits(r.TargetEstimate, plain.TargetEstimate));
+    EXPECT_TRUE(SameBits(r.RefEstimate, plain.RefEstimate));
   }
 }
 
@@ -295,7 +294,7 @@ std::string Named(char prefix, int number) {
 
 // Random datasets with co-located points and points exactly at the radius,
 // against the plain loop, on one thread and on several.
-TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
+TEST(Differential, EngineMatchesPlainLoopBitForBit) {
   std::mt19937_64 rng(20261214);
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   std::uniform_int_distribution<int> pick(0, 9);
@@ -346,14 +345,14 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
       for (const char* exponent : {"-2", "-1", "0", "3", "-300"}) {
         if (method == kNearest && std::string(exponent) != "-2") continue;
         const RunSettings s = Settings(method, exponent, radius);
-        const RunResult literal = test::LiteralRun(ref, tgt, s);
+        const RunResult plain = PlainRun(ref, tgt, s);
         for (int threads : {1, 8}) {
           SCOPED_TRACE(testing::Message() << (method == kInterp ? "interpolation" : "nearest")
                                           << " radius " << radius << " exponent " << exponent
                                           << " threads " << threads);
           const RunResult r = Estimate(ref, tgt, s, threads);
-          EXPECT_TRUE(SameBits(r.TargetEstimate, literal.TargetEstimate));
-          EXPECT_TRUE(SameBits(r.RefEstimate, literal.RefEstimate));
+          EXPECT_TRUE(SameBits(r.TargetEstimate, plain.TargetEstimate));
+          EXPECT_TRUE(SameBits(r.RefEstimate, plain.RefEstimate));
         }
       }
     }
@@ -422,7 +421,7 @@ TEST(Refusal, InconsistentTablesOrRadiusGiveNoResult) {
 TEST(Refusal, FailedAllocationAnywhereEndsTheRunQuietly) {
   const ReferenceDataset ref = test::GoldenReference();
   const TargetDataset targets = test::GoldenTargets(ref);
-  const RunResult literal = test::LiteralRun(ref, targets, RunSettings{});
+  const RunResult plain = PlainRun(ref, targets, RunSettings{});
   for (int threads : {1, 4}) {
     for (long n = 0;; ++n) {
       test::FailAllocationAfter(n);
@@ -431,8 +430,8 @@ TEST(Refusal, FailedAllocationAnywhereEndsTheRunQuietly) {
       const bool failed = test::AllocationFailed();
       test::FailAllocationAfter(-1);
       if (r) {
-        EXPECT_TRUE(SameBits(r->TargetEstimate, literal.TargetEstimate)) << n;
-        EXPECT_TRUE(SameBits(r->RefEstimate, literal.RefEstimate)) << n;
+        EXPECT_TRUE(SameBits(r->TargetEstimate, plain.TargetEstimate)) << n;
+        EXPECT_TRUE(SameBits(r->RefEstimate, plain.RefEstimate)) << n;
       }
       if (!failed) {
         EXPECT_TRUE(r.has_value());
