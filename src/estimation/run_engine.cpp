@@ -1,26 +1,53 @@
 #include "estimation/run_engine.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <cfloat>
 #include <cmath>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include "estimation/run_schedule.h"
 #include "estimation/station_grid.h"
+#include "estimation/weighted_sums.h"
+#include "model/large_block_allocator.h"
 
 namespace kes {
 
 namespace {
 
-// Everything the points share, laid out once per run. Every result must be
-// bit-identical to the plain loop, so every value here is computed by the
-// same expressions in the same order as that loop computes it.
+// Targets per task of the first pass, and at most per group of targets in
+// one cell of the station grid.
+constexpr int kTargetTask = 32;
+constexpr int kGroup = 16;
+// Stations per span of a group's candidates: their values for many
+// parameters stay in the processor's second-level cache.
+constexpr int kTargetSpan = 128;
+// Stations per task that finds neighbours.
+constexpr int kNeighbourTask = 64;
+// Points per task of "Minimum distance".
+constexpr int kNearestTask = 64;
+
+// The stations in reach of a point as bits: station j's bit in word j / 64,
+// word w at bits[w - base]; summary bit w tells whether word w has any.
+struct Marks {
+  std::uint64_t* bits;
+  int base;
+  std::uint64_t* summary;
+};
+
+struct LargeBlockDeleter {
+  std::size_t bytes = 0;
+  void operator()(void* block) const { FreeLargeBlock(block, bytes); }
+};
+
+// Everything the tasks share, laid out once per run and only read by them.
+// Every result must be bit-identical to the plain loop, so every value here
+// is computed by the same expressions in the same order as that loop
+// computes it.
 struct RunData {
   const ReferenceDataset* ref = nullptr;
   const TargetDataset* targets = nullptr;
@@ -28,142 +55,533 @@ struct RunData {
   EstimationMethod method = EstimationMethod::Interpolation;
   double exponent = 0.0;  // n as a double, as the power takes it
   double radius = 0.0;
+  double reachSquared = -1.0;  // SquaredReach(radius)
   int stationCount = 0;
   int targetCount = 0;
   int colCount = 0;
-  int paramCount = 0;  // columns ColFirstParam .. colCount
-  std::vector<char> paramIsPrecip;         // per parameter
-  // Interpolation: per station and parameter its SeaLevelValue; station j's
-  // values start at (j - 1) * paramCount.
-  std::vector<double> reduced;
+  int params = 0;  // columns ColFirstParam .. colCount
+  int padded = 0;  // params rounded up to a multiple of 4
+  std::vector<char> paramIsPrecip;  // per parameter
+  std::vector<double> sx, sy;       // by station number; 0 unused
   StationGrid grid;
-};
 
-// Points are interpolated in tiles: each station's values are then loaded
-// once for all points of a tile that use it. Every point still adds its
-// stations in file order. Tiles pay off where there are many parameters.
-constexpr int kMaxTile = 8;
-int TileSize(int paramCount) { return paramCount >= 16 ? kMaxTile : 1; }
+  // "Interpolation": per station number a row of `padded` values, its
+  // SeaLevelValue per parameter and, for the leave-one-out pass, its
+  // PointRaise as the point estimated.
+  std::vector<double> seaLevel;
+  std::vector<double> raise;
+  StationRows seaLevelRows;
+
+  // Targets and stations in the order of the grid's cells, so that
+  // neighbours in the order share their candidates.
+  std::vector<int> targetOrder;
+  std::vector<int> targetCell;  // by target number
+  std::vector<int> stationOrder;
+  std::vector<int> stationCell;  // by station number
+
+  // Station numbers 0 .. stationCount in blocks of `block` (a multiple of 64).
+  int block = 0;
+  int blocks = 0;
+  int pairCapacity = 0;  // pairs weighed and added at a time
+  int words = 0;         // bitmap words for numbers 0 .. stationCount
+  int summaryWords = 0;  // words of one bit per bitmap word
+
+  // Leave-one-out: per station its weight sum, and its neighbours of higher
+  // number: a list in file order where that takes no more room than bits
+  // over the stations above it (few in reach), else those bits with a
+  // summary. Station i of block K has room for words - K * block / 64 words
+  // of bits, from upperStart[K] + (i - K * block) times that. The tasks
+  // write them, each its own stations.
+  std::unique_ptr<double[]> stationWeightSum;
+  std::unique_ptr<void, LargeBlockDeleter> upper;
+  std::vector<std::size_t> upperStart;
+  std::unique_ptr<int[]> upperCount;   // per station: its neighbours above it
+  std::unique_ptr<int[]> upperTaken;   // per station: how many of its list the tiles took
+  std::unique_ptr<std::uint64_t[]> upperSummary;  // per station summaryWords
+
+  int BlockFirst(int b) const { return std::max(1, b * block); }
+  int BlockLast(int b) const { return std::min(stationCount, (b + 1) * block - 1); }
+  int FirstWord(int b) const { return b * block / 64; }
+  int EndWord(int b) const { return std::min(words, (b + 1) * block / 64); }
+  int UpperWords(int i) const { return words - FirstWord(i / block); }
+  void* UpperRoom(int i) const {
+    const int b = i / block;
+    return static_cast<std::uint64_t*>(upper.get()) + upperStart[b] +
+           static_cast<std::size_t>(i - b * block) * static_cast<std::size_t>(UpperWords(i));
+  }
+  bool UpperIsList(int i) const { return upperCount[i] <= 2 * UpperWords(i); }
+  int* UpperList(int i) const { return static_cast<int*>(UpperRoom(i)); }
+  Marks UpperMarks(int i) const {
+    return {static_cast<std::uint64_t*>(UpperRoom(i)), FirstWord(i / block),
+            upperSummary.get() + static_cast<std::size_t>(i) * summaryWords};
+  }
+  const double* SeaLevelOf(int j) const { return seaLevel.data() + static_cast<std::size_t>(j) * padded; }
+  const double* RaiseOf(int j) const { return raise.data() + static_cast<std::size_t>(j) * padded; }
+  double* SumsOf(Table& t, int row) const { return params > 0 ? t.row(row) + ColFirstParam : nullptr; }
+};
 
 // One worker's buffers, sized before the workers start so that the workers
-// never allocate. Per point of a tile: its sums and raises per parameter,
-// its distance per station (valid where the station's bit is set) and one
-// bit per station in reach.
+// never allocate.
 struct Scratch {
-  int words = 0;      // bitmap words per point
-  int stations = 0;
-  std::vector<double> sums;
-  std::vector<double> raise;  // h_p * L_p / 100 per parameter
-  std::vector<double> distance;
-  std::vector<std::uint64_t> used;
+  // A sub-tile: runs of pairs of one point each (a point's pairs may go on
+  // in the next sub-tile), and per pair the station and the weight.
+  std::vector<int> runPoint;
+  std::vector<int> runStart;
+  std::vector<int> pairStation;
+  std::vector<double> pairWeight;
+  // The same pairs by station, for the leave-one-out pass with many
+  // parameters: per station of the column block where its pairs begin, and
+  // per pair the other station and the weight, in the order gathered.
+  std::vector<int> columnStart;
+  std::vector<int> columnStation;
+  std::vector<double> columnWeight;
+  // A group of targets: the stations that may be in reach of any of them,
+  // as bits and then in file order with their positions; per target its
+  // raise per parameter and its weight sum.
+  std::vector<std::uint64_t> groupBits;
+  std::vector<int> groupStation;
+  std::vector<double> groupX, groupY;
+  std::vector<int> neighbours;
+  std::vector<double> targetRaise;
+  std::vector<double> targetWeightSum;
 };
 
-EstimatedPoint Point(const RunData& run, int index) {
-  return RunPoint(*run.ref, *run.targets, *run.result, index);
+Scratch MakeScratch(const RunData& run) {
+  Scratch s;
+  if (run.method != EstimationMethod::Interpolation) return s;
+  const int capacity = std::max(run.pairCapacity, run.block);
+  const int runs = std::max(kGroup, run.block) + 1;
+  s.runPoint.resize(runs);
+  s.runStart.resize(runs + 1);
+  s.pairStation.resize(capacity);
+  s.pairWeight.resize(capacity);
+  s.columnStart.resize(run.block + 1);
+  s.columnStation.resize(capacity);
+  s.columnWeight.resize(capacity);
+  s.groupBits.resize(run.words);
+  s.groupStation.resize(run.stationCount + 64);
+  s.groupX.resize(run.stationCount + 64);
+  s.groupY.resize(run.stationCount + 64);
+  s.neighbours.resize(run.stationCount + 64);
+  s.targetRaise.resize(static_cast<std::size_t>(kGroup) * run.padded);
+  s.targetWeightSum.resize(kGroup);
+  return s;
 }
 
-// S_k = w * c + S_k with c = reduced + raise, for every parameter. Wider
-// vectors change nothing in the results (each lane rounds every operation as
-// a scalar would, and no multiply-add is fused), only the speed.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KES_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define KES_VECTOR_CLONES
-#endif
-KES_VECTOR_CLONES
-void Accumulate(double* __restrict sums, const double* __restrict reduced,
-                const double* __restrict raise, double w, int params) {
-  for (int q = 0; q < params; ++q) sums[q] = w * (reduced[q] + raise[q]) + sums[q];
+// Where gathering goes on: a point and the word of its bits.
+struct Cursor {
+  int point;
+  int word;
+};
+
+// Bits set in a word, without the processor's own count (not every x86-64
+// has it).
+int CountBits(std::uint64_t b) {
+  b = b - ((b >> 1) & 0x5555555555555555);
+  b = (b & 0x3333333333333333) + ((b >> 2) & 0x3333333333333333);
+  b = (b + (b >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<int>((b * 0x0101010101010101) >> 56);
 }
 
-void Finish(const RunData& run, const EstimatedPoint& p, const double* sums, double weightSum) {
+// Writes first + the position of every bit set in `b`, lowest first, to
+// out[0] and on, and returns how many. Four at a time whatever their
+// number, so that a word's few bits cost no mispredicted branch; the slots
+// written beyond the count are never read, and a word writes at most 64.
+[[gnu::always_inline]] inline int TakeBits(std::uint64_t b, int first, int* out) {
+  const int count = CountBits(b);
+  do {
+    out[0] = first + std::countr_zero(b);
+    b &= b - 1;
+    out[1] = first + std::countr_zero(b);
+    b &= b - 1;
+    out[2] = first + std::countr_zero(b);
+    b &= b - 1;
+    out[3] = first + std::countr_zero(b);
+    b &= b - 1;
+    out += 4;
+  } while (b != 0);
+  return count;
+}
+
+// The first word from `word` on, below `end`, that has a mark; `end` if none.
+int NextMarkedWord(const Marks& marks, int word, int end) {
+  while (word < end) {
+    const std::uint64_t m = marks.summary[word >> 6] & (~std::uint64_t{0} << (word & 63));
+    if (m != 0) return std::min(end, (word & ~63) + std::countr_zero(m));
+    word = (word & ~63) + 64;
+  }
+  return end;
+}
+
+// Gathers the pairs of stations cursor.point .. last with the stations of
+// block M (numbers below `end`, words [w0, w1)), in this order, until the
+// buffer is full, and weighs them; returns the number of runs.
+int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int last, int w0, int w1, int end) {
+  const int capacity = static_cast<int>(s.pairStation.size());
+  int pairs = 0;
+  int runs = 0;
+  bool full = false;
+  while (!full && cursor.point <= last) {
+    const int i = cursor.point;
+    const int begin = pairs;
+    if (run.UpperIsList(i)) {
+      // The block's stations are next in the list: earlier tiles of the
+      // row took those of lower blocks.
+      const int* list = run.UpperList(i);
+      int& taken = run.upperTaken[i];
+      const int count = run.upperCount[i];
+      while (taken < count && list[taken] < end) {
+        if (pairs == capacity) {
+          full = true;
+          break;
+        }
+        s.pairStation[pairs++] = list[taken++];
+      }
+    } else {
+      const Marks marks = run.UpperMarks(i);
+      for (cursor.word = NextMarkedWord(marks, cursor.word, w1); cursor.word < w1;
+           cursor.word = NextMarkedWord(marks, cursor.word + 1, w1)) {
+        if (pairs + 64 > capacity) {
+          full = true;
+          break;
+        }
+        pairs += TakeBits(marks.bits[cursor.word - marks.base], cursor.word * 64, s.pairStation.data() + pairs);
+      }
+    }
+    if (pairs > begin) {
+      s.runPoint[runs] = i;
+      s.runStart[runs] = begin;
+      ++runs;
+    }
+    if (!full) {
+      ++cursor.point;
+      cursor.word = w0;
+    }
+  }
+  s.runStart[runs] = pairs;
+
+  // The weights first, all of them: a run of independent powers keeps the
+  // processor busier than powers between the sums.
+  for (int r = 0; r < runs; ++r) {
+    const int i = s.runPoint[r];
+    for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
+      const int j = s.pairStation[p];
+      s.pairWeight[p] = Weight(PlanarDistance(run.sx[i], run.sy[i], run.sx[j], run.sy[j]), run.exponent);
+    }
+  }
+  return runs;
+}
+
+void FinishInterpolation(const RunData& run, double* estimate, double weightSum) {
   // Columns 1 to 5 carry no estimate: their sums stay 0.
   for (int k = 1; k < ColFirstParam && k <= run.colCount; ++k)
-    p.estimate[k] = InterpolatedEstimate(0.0, weightSum, false);
-  for (int q = 0; q < run.paramCount; ++q)
-    p.estimate[ColFirstParam + q] = InterpolatedEstimate(sums[q], weightSum, run.paramIsPrecip[q]);
+    estimate[k] = InterpolatedEstimate(0.0, weightSum, false);
+  for (int q = 0; q < run.params; ++q) {
+    double& e = estimate[ColFirstParam + q];
+    e = InterpolatedEstimate(e, weightSum, run.paramIsPrecip[q]);
+  }
 }
 
-void InterpolateTile(const RunData& run, int first, int count, Scratch& s) {
-  const int params = run.paramCount;
-  const std::size_t stride = static_cast<std::size_t>(s.stations) + 1;
-  EstimatedPoint points[kMaxTile];
-  double weightSum[kMaxTile];
-  int lowWord = s.words;
-  int highWord = -1;
-  for (int b = 0; b < count; ++b) {
-    const EstimatedPoint p = Point(run, first + b);
-    points[b] = p;
-    weightSum[b] = 0.0;
-    double* distance = s.distance.data() + b * stride;
-    std::uint64_t* used = s.used.data() + static_cast<std::size_t>(b) * s.words;
-    run.grid.ForEachCandidateRun(p.x, p.y, run.radius,
-                                 [&](const int* ids, const double* xs, const double* ys, int n) {
-      // Without branches: about half the candidates are in reach, so a
-      // branch on the test would be mispredicted half the time.
-      int low = ids[0], high = ids[0];
-      for (int c = 0; c < n; ++c) {
-        const int j = ids[c];
-        const double d = PlanarDistance(p.x, p.y, xs[c], ys[c]);
-        // InReach, evaluated whole.
-        const bool inReach = (d != 0.0) & (d <= run.radius);
-        distance[j] = d;
-        used[j >> 6] |= std::uint64_t{inReach} << (j & 63);
-        low = std::min(low, j);
-        high = std::max(high, j);
-      }
-      lowWord = std::min(lowWord, low >> 6);
-      highWord = std::max(highWord, high >> 6);
-    });
-    double* sums = s.sums.data() + static_cast<std::size_t>(b) * params;
-    double* raise = s.raise.data() + static_cast<std::size_t>(b) * params;
-    for (int q = 0; q < params; ++q) {
-      sums[q] = 0.0;
-      raise[q] = PointRaise(p.alt, p.lapseRate[ColFirstParam + q]);
+// Few parameters: each pair added to both stations at once. Gathered row by
+// row, so station i takes its pairs in ascending order of j and station j
+// takes its pairs in ascending order of i. With `Pairs` pairs of
+// parameters (and no others) the sums go two lanes at a time, each lane
+// rounding as the scalar would; with none, one by one.
+template <int Pairs>
+void AddBothWays(const RunData& run, const Scratch& s, int runs) {
+  // Pairs of lanes: every x86-64 has them.
+  using Lanes = double __attribute__((vector_size(16)));
+  const auto load = [](const double* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+  };
+  const auto store = [](double* to, Lanes v) { std::memcpy(to, &v, sizeof v); };
+  constexpr int kSlots = Pairs > 0 ? Pairs : 1;
+  Table& estimates = run.result->RefEstimate;
+  double* weightSum = run.stationWeightSum.get();
+  for (int r = 0; r < runs; ++r) {
+    const int i = s.runPoint[r];
+    double* sumsI = run.SumsOf(estimates, i);
+    const double* seaLevelI = run.SeaLevelOf(i);
+    const double* raiseI = run.RaiseOf(i);
+    double weightSumI = weightSum[i];
+    Lanes accI[kSlots], seaI[kSlots], upI[kSlots];
+    for (int v = 0; v < Pairs; ++v) {
+      accI[v] = load(sumsI + 2 * v);
+      seaI[v] = load(seaLevelI + 2 * v);
+      upI[v] = load(raiseI + 2 * v);
     }
-  }
-
-  // The weights first, each point's in file order, into the distances'
-  // places: a run of independent powers keeps the processor busier than
-  // powers between the sums.
-  for (int b = 0; b < count; ++b) {
-    double* weight = s.distance.data() + b * stride;
-    const std::uint64_t* used = s.used.data() + static_cast<std::size_t>(b) * s.words;
-    for (int word = lowWord; word <= highWord; ++word) {
-      for (std::uint64_t bits = used[word]; bits != 0; bits &= bits - 1) {
-        const int j = word * 64 + std::countr_zero(bits);
-        const double w = Weight(weight[j], run.exponent);
-        weight[j] = w;
-        weightSum[b] = w + weightSum[b];
-      }
-    }
-  }
-
-  for (int word = lowWord; word <= highWord; ++word) {
-    std::uint64_t any = 0;
-    for (int b = 0; b < count; ++b) any |= s.used[static_cast<std::size_t>(b) * s.words + word];
-    while (any != 0) {
-      const int bit = std::countr_zero(any);
-      any &= any - 1;
-      const int j = word * 64 + bit;
-      const double* reduced = run.reduced.data() + static_cast<std::size_t>(j - 1) * params;
-      for (int b = 0; b < count; ++b) {
-        if (((s.used[static_cast<std::size_t>(b) * s.words + word] >> bit) & 1) == 0) continue;
-        const double w = s.distance[b * stride + j];
-        double* sums = s.sums.data() + static_cast<std::size_t>(b) * params;
-        const double* raise = s.raise.data() + static_cast<std::size_t>(b) * params;
-        if (params >= 16) {
-          Accumulate(sums, reduced, raise, w, params);
-        } else {
-          for (int q = 0; q < params; ++q) sums[q] = w * (reduced[q] + raise[q]) + sums[q];
+    for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
+      const int j = s.pairStation[p];
+      const double w = s.pairWeight[p];
+      double* sumsJ = run.SumsOf(estimates, j);
+      const double* seaLevelJ = run.SeaLevelOf(j);
+      const double* raiseJ = run.RaiseOf(j);
+      weightSumI = w + weightSumI;
+      weightSum[j] = w + weightSum[j];
+      if constexpr (Pairs > 0) {
+        for (int v = 0; v < Pairs; ++v) {
+          accI[v] = w * (load(seaLevelJ + 2 * v) + upI[v]) + accI[v];
+          store(sumsJ + 2 * v, w * (seaI[v] + load(raiseJ + 2 * v)) + load(sumsJ + 2 * v));
+        }
+      } else {
+        for (int q = 0; q < run.params; ++q) {
+          sumsI[q] = w * (seaLevelJ[q] + raiseI[q]) + sumsI[q];
+          sumsJ[q] = w * (seaLevelI[q] + raiseJ[q]) + sumsJ[q];
         }
       }
     }
-    for (int b = 0; b < count; ++b) s.used[static_cast<std::size_t>(b) * s.words + word] = 0;
+    for (int v = 0; v < Pairs; ++v) store(sumsI + 2 * v, accI[v]);
+    weightSum[i] = weightSumI;
   }
+}
 
-  for (int b = 0; b < count; ++b)
-    Finish(run, points[b], s.sums.data() + static_cast<std::size_t>(b) * params, weightSum[b]);
+// Many parameters: by column first, then by row, each station's pairs in a
+// list that the sums take with their values held in registers. A station
+// of the column block takes its pairs of this sub-tile before any station
+// of the row block takes its own, which in the diagonal tile (K, K) is the
+// order of file numbers: a station's lower neighbours come to it as a
+// column, its higher ones as a row.
+void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int columnFirst) {
+  Table& estimates = run.result->RefEstimate;
+  const int pairs = s.runStart[runs];
+  std::fill(s.columnStart.begin(), s.columnStart.end(), 0);
+  for (int p = 0; p < pairs; ++p) ++s.columnStart[s.pairStation[p] - columnFirst + 1];
+  for (int c = 0; c < run.block; ++c) s.columnStart[c + 1] += s.columnStart[c];
+  for (int r = 0; r < runs; ++r) {
+    for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
+      const int slot = s.columnStart[s.pairStation[p] - columnFirst]++;
+      s.columnStation[slot] = s.runPoint[r];
+      s.columnWeight[slot] = s.pairWeight[p];
+    }
+  }
+  // columnStart[c] now holds where column c + 1 begins.
+  for (int c = 0, begin = 0; c < run.block; ++c) {
+    const int end = s.columnStart[c];
+    if (end > begin) {
+      const int j = columnFirst + c;
+      AddWeightedStations(run.seaLevelRows, s.columnStation.data() + begin, s.columnWeight.data() + begin,
+                          end - begin, run.RaiseOf(j), run.SumsOf(estimates, j), run.stationWeightSum[j]);
+    }
+    begin = end;
+  }
+  for (int r = 0; r < runs; ++r) {
+    const int i = s.runPoint[r];
+    const int begin = s.runStart[r];
+    AddWeightedStations(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
+                        s.runStart[r + 1] - begin, run.RaiseOf(i), run.SumsOf(estimates, i),
+                        run.stationWeightSum[i]);
+  }
+}
+
+// Leave-one-out, the pairs of station block K (rows) and station block
+// M >= K (columns): each pair's weight is computed once and added to both
+// stations. The schedule runs a block's tiles in the order of the other
+// block's number, (0, K), (1, K), ... (K, K), (K, K + 1), ..., so every
+// station's sums are still taken in file order.
+void CrossTile(const RunData& run, Scratch& s, int K, int M) {
+  const int w0 = run.FirstWord(M);
+  const int w1 = run.EndWord(M);
+  Cursor cursor{run.BlockFirst(K), w0};
+  while (cursor.point <= run.BlockLast(K)) {
+    const int runs =
+        GatherAndWeigh(run, s, cursor, run.BlockLast(K), w0, w1, std::min(run.stationCount + 1, (M + 1) * run.block));
+    if (run.params == 2) {
+      AddBothWays<1>(run, s, runs);
+    } else if (run.params == 4) {
+      AddBothWays<2>(run, s, runs);
+    } else if (run.params == 6) {
+      AddBothWays<3>(run, s, runs);
+    } else if (run.params == 8) {
+      AddBothWays<4>(run, s, runs);
+    } else if (run.padded <= 8) {
+      AddBothWays<0>(run, s, runs);
+    } else {
+      AddByColumnThenRow(run, s, runs, M * run.block);
+    }
+  }
+}
+
+int FinishStationBlock(const RunData& run, int K) {
+  for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i)
+    FinishInterpolation(run, run.result->RefEstimate.row(i), run.stationWeightSum[i]);
+  return std::max(0, run.BlockLast(K) - run.BlockFirst(K) + 1);
+}
+
+// Points are taken in groups of neighbours: consecutive in `order` (the
+// grid's cell order), of one cell, at most kGroup. Returns the last
+// position of the group that starts at `from`.
+int GroupEnd(const std::vector<int>& order, const std::vector<int>& cellOf, int from, int last) {
+  int to = from;
+  while (to < last && to - from + 1 < kGroup && cellOf[order[to + 1]] == cellOf[order[from]]) ++to;
+  return to;
+}
+
+// The stations that may be in reach of any point of the box, in file order
+// with their positions, into the group buffers; returns how many.
+int GroupCandidates(const RunData& run, Scratch& s, double x0, double x1, double y0, double y1) {
+  std::fill(s.groupBits.begin(), s.groupBits.end(), 0);
+  run.grid.ForEachCandidateRunInBox(x0, x1, y0, y1, run.radius,
+                                    [&](const int* ids, const double*, const double*, int n) {
+    for (int c = 0; c < n; ++c) s.groupBits[ids[c] >> 6] |= std::uint64_t{1} << (ids[c] & 63);
+  });
+  int candidates = 0;
+  for (int w = 0; w < run.words; ++w) {
+    if (s.groupBits[w] != 0) candidates += TakeBits(s.groupBits[w], w * 64, s.groupStation.data() + candidates);
+  }
+  for (int c = 0; c < candidates; ++c) {
+    s.groupX[c] = run.sx[s.groupStation[c]];
+    s.groupY[c] = run.sy[s.groupStation[c]];
+  }
+  return candidates;
+}
+
+// Writes the group's candidates c0 .. c1 - 1 that are in reach of (x, y) to
+// out, in order, and returns how many: InReach of PlanarDistance (a sum of
+// squares is never negative, so "not 0" is "above 0"), kept without a
+// branch, since about half the candidates are in reach.
+int KeepInReach(const RunData& run, const Scratch& s, double x, double y, int c0, int c1, int* out) {
+  int kept = 0;
+  for (int c = c0; c < c1; ++c) {
+    const double dx = x - s.groupX[c];
+    const double dy = y - s.groupY[c];
+    const double squared = dx * dx + dy * dy;
+    out[kept] = s.groupStation[c];
+    kept += (squared > 0.0) & (squared <= run.reachSquared);
+  }
+  return kept;
+}
+
+// Leave-one-out, first step: for the stations at positions first .. last
+// of stationOrder, the neighbours of higher number.
+void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
+  for (int from = first; from <= last;) {
+    const int to = GroupEnd(run.stationOrder, run.stationCell, from, last);
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (int g = from; g <= to; ++g) {
+      const int i = run.stationOrder[g];
+      if (std::isfinite(run.sx[i]) && std::isfinite(run.sy[i])) {
+        x0 = std::min(x0, run.sx[i]);
+        x1 = std::max(x1, run.sx[i]);
+        y0 = std::min(y0, run.sy[i]);
+        y1 = std::max(y1, run.sy[i]);
+      }
+    }
+    const int candidates = GroupCandidates(run, s, x0, x1, y0, y1);
+    for (int g = from; g <= to; ++g) {
+      const int i = run.stationOrder[g];
+      const int above = static_cast<int>(
+          std::upper_bound(s.groupStation.begin(), s.groupStation.begin() + candidates, i) -
+          s.groupStation.begin());
+      const int kept = KeepInReach(run, s, run.sx[i], run.sy[i], above, candidates, s.neighbours.data());
+      run.upperCount[i] = kept;
+      run.upperTaken[i] = 0;
+      if (run.UpperIsList(i)) {
+        std::copy(s.neighbours.begin(), s.neighbours.begin() + kept, run.UpperList(i));
+        continue;
+      }
+      const Marks marks = run.UpperMarks(i);
+      std::fill(marks.bits, marks.bits + (run.words - marks.base), 0);
+      for (int k = 0; k < kept; ++k) {
+        const int j = s.neighbours[k];
+        marks.bits[(j >> 6) - marks.base] |= std::uint64_t{1} << (j & 63);
+      }
+      for (int w = 0; w < run.summaryWords; ++w) {
+        std::uint64_t any = 0;
+        for (int b = std::max(marks.base, w * 64); b < std::min(run.words, w * 64 + 64); ++b)
+          any |= std::uint64_t{marks.bits[b - marks.base] != 0} << (b & 63);
+        marks.summary[w] = any;
+      }
+    }
+    from = to + 1;
+  }
+}
+
+// Weighs the pairs gathered in the buffer and adds them to their targets.
+void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) {
+  const TargetDataset& targets = *run.targets;
+  RunResult& result = *run.result;
+  for (int r = 0; r < runs; ++r) {
+    const int t = run.targetOrder[firstOfGroup + s.runPoint[r]];
+    const double x = static_cast<double>(targets.TargetLon[t]);
+    const double y = static_cast<double>(targets.TargetLat[t]);
+    for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
+      const int j = s.pairStation[p];
+      s.pairWeight[p] = Weight(PlanarDistance(x, y, run.sx[j], run.sy[j]), run.exponent);
+    }
+  }
+  for (int r = 0; r < runs; ++r) {
+    const int g = s.runPoint[r];
+    const int t = run.targetOrder[firstOfGroup + g];
+    const int begin = s.runStart[r];
+    AddWeightedStations(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
+                        s.runStart[r + 1] - begin, s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded,
+                        run.SumsOf(result.TargetEstimate, t), s.targetWeightSum[g]);
+  }
+}
+
+// The first pass for the targets at positions first .. last of targetOrder,
+// a group of neighbours (one grid cell) at a time: the stations that may be
+// in reach of any of the group are put in file order once, and each target
+// keeps those in reach in that order. Where the stations in reach are many,
+// they go in spans of file order, every target of the group taking a span
+// before the next, so that a span's values serve the whole group while at
+// hand.
+void TargetTask(const RunData& run, Scratch& s, int first, int last) {
+  const TargetDataset& targets = *run.targets;
+  RunResult& result = *run.result;
+  const int capacity = static_cast<int>(s.pairStation.size());
+  for (int from = first; from <= last;) {
+    const int to = GroupEnd(run.targetOrder, run.targetCell, from, last);
+    const int members = to - from + 1;
+
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (int g = 0; g < members; ++g) {
+      const EstimatedPoint p = TargetPoint(targets, result, run.targetOrder[from + g]);
+      if (std::isfinite(p.x) && std::isfinite(p.y)) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+      }
+      double* raise = s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded;
+      for (int q = 0; q < run.padded; ++q)
+        raise[q] = q < run.params ? PointRaise(p.alt, p.lapseRate[ColFirstParam + q]) : 0.0;
+      s.targetWeightSum[g] = 0.0;
+    }
+    const int candidates = GroupCandidates(run, s, x0, x1, y0, y1);
+
+    // Spans of candidates small enough that the whole group's pairs of a
+    // span fit the buffer.
+    const int span = std::max(64, std::min(kTargetSpan, capacity / members));
+    int pairs = 0;
+    int runs = 0;
+    for (int c0 = 0; c0 < candidates; c0 += span) {
+      const int c1 = std::min(candidates, c0 + span);
+      for (int g = 0; g < members; ++g) {
+        if (pairs + (c1 - c0) > capacity) {
+          s.runStart[runs] = pairs;
+          AddTargetPairs(run, s, runs, from);
+          pairs = 0;
+          runs = 0;
+        }
+        const EstimatedPoint p = TargetPoint(targets, result, run.targetOrder[from + g]);
+        const int begin = pairs;
+        pairs += KeepInReach(run, s, p.x, p.y, c0, c1, s.pairStation.data() + pairs);
+        if (pairs > begin) {
+          s.runPoint[runs] = g;
+          s.runStart[runs] = begin;
+          ++runs;
+        }
+      }
+    }
+    s.runStart[runs] = pairs;
+    AddTargetPairs(run, s, runs, from);
+    for (int g = 0; g < members; ++g)
+      FinishInterpolation(run, result.TargetEstimate.row(run.targetOrder[from + g]), s.targetWeightSum[g]);
+    from = to + 1;
+  }
 }
 
 void TakeNearest(const RunData& run, const EstimatedPoint& p) {
@@ -193,121 +611,96 @@ void TakeNearest(const RunData& run, const EstimatedPoint& p) {
   }
 }
 
-void EstimatePoints(const RunData& run, int first, int last, Scratch& s) {
-  if (run.method == EstimationMethod::Interpolation) {
-    const int tile = TileSize(run.paramCount);
-    for (int index = first; index < last; index += tile)
-      InterpolateTile(run, index, std::min(tile, last - index), s);
-  } else {
-    for (int index = first; index < last; ++index) TakeNearest(run, Point(run, index));
+// Points 1 .. x.size() - 1 in the grid's cell order, and each one's cell.
+void OrderByCell(const StationGrid& grid, const std::vector<double>& x, const std::vector<double>& y,
+                 std::vector<int>& order, std::vector<int>& cellOf) {
+  const int points = static_cast<int>(x.size()) - 1;
+  cellOf.assign(points + 1, -1);
+  std::vector<int> start(grid.CellCount() + 2, 0);
+  for (int p = 1; p <= points; ++p) {
+    cellOf[p] = grid.CellOf(x[p], y[p]);
+    ++start[cellOf[p] + 2];
   }
+  for (std::size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+  order.assign(points, 0);
+  for (int p = 1; p <= points; ++p) order[start[cellOf[p] + 1]++] = p;
 }
 
 void Prepare(RunData& run) {
   const ReferenceDataset& ref = *run.ref;
-  const int stations = run.stationCount;
-  std::vector<double> x(stations + 1, 0.0), y(stations + 1, 0.0);
-  for (int j = 1; j <= stations; ++j) {
-    x[j] = static_cast<double>(ref.RefLon[j]);
-    y[j] = static_cast<double>(ref.RefLat[j]);
+  const int n = run.stationCount;
+  run.sx.assign(n + 1, 0.0);
+  run.sy.assign(n + 1, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    run.sx[j] = static_cast<double>(ref.RefLon[j]);
+    run.sy[j] = static_cast<double>(ref.RefLat[j]);
   }
-  run.paramIsPrecip.assign(run.paramCount, 0);
-  for (int q = 0; q < run.paramCount; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[ColFirstParam + q];
-  if (run.method == EstimationMethod::Interpolation) {
-    run.reduced.resize(static_cast<std::size_t>(stations) * run.paramCount);
-    for (int j = 1; j <= stations; ++j) {
-      const double alt = static_cast<double>(ref.RefAlt[j]);
-      const double* value = ref.RefValue.row(j);
-      const double* rate = ref.RefLapseRate.row(j);
-      double* out = run.reduced.data() + static_cast<std::size_t>(j - 1) * run.paramCount;
-      for (int q = 0; q < run.paramCount; ++q)
-        out[q] = SeaLevelValue(value[ColFirstParam + q], alt, rate[ColFirstParam + q]);
+  run.grid = StationGrid(run.sx, run.sy, run.radius);
+  run.reachSquared = SquaredReach(run.radius);
+  if (run.method != EstimationMethod::Interpolation) return;
+
+  run.paramIsPrecip.assign(run.params, 0);
+  for (int q = 0; q < run.params; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[ColFirstParam + q];
+  run.padded = (run.params + 3) / 4 * 4;
+  run.seaLevel.assign(static_cast<std::size_t>(n + 1) * run.padded, 0.0);
+  run.raise.assign(static_cast<std::size_t>(n + 1) * run.padded, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    const double alt = static_cast<double>(ref.RefAlt[j]);
+    const double* value = ref.RefValue.row(j);
+    const double* rate = ref.RefLapseRate.row(j);
+    double* seaLevel = run.seaLevel.data() + static_cast<std::size_t>(j) * run.padded;
+    double* raise = run.raise.data() + static_cast<std::size_t>(j) * run.padded;
+    for (int q = 0; q < run.params; ++q) {
+      seaLevel[q] = SeaLevelValue(value[ColFirstParam + q], alt, rate[ColFirstParam + q]);
+      raise[q] = PointRaise(alt, rate[ColFirstParam + q]);
     }
   }
-  run.grid = StationGrid(x, y, run.radius);
-}
+  run.seaLevelRows = StationRows{run.seaLevel.data(), run.padded, run.params, run.padded};
 
-Scratch MakeScratch(const RunData& run) {
-  Scratch s;
-  if (run.method == EstimationMethod::Interpolation) {
-    const std::size_t tile = TileSize(run.paramCount);
-    s.stations = run.stationCount;
-    s.words = run.stationCount / 64 + 1;
-    s.sums.assign(tile * run.paramCount, 0.0);
-    s.raise.assign(tile * run.paramCount, 0.0);
-    s.distance.assign(tile * (run.stationCount + 1), 0.0);
-    s.used.assign(tile * s.words, 0);
+  const TargetDataset& targets = *run.targets;
+  std::vector<double> tx(run.targetCount + 1, 0.0), ty(run.targetCount + 1, 0.0);
+  for (int t = 1; t <= run.targetCount; ++t) {
+    tx[t] = static_cast<double>(targets.TargetLon[t]);
+    ty[t] = static_cast<double>(targets.TargetLat[t]);
   }
-  return s;
-}
+  OrderByCell(run.grid, tx, ty, run.targetOrder, run.targetCell);
+  OrderByCell(run.grid, run.sx, run.sy, run.stationOrder, run.stationCell);
 
-// Runs the points on worker threads while the calling thread reports
-// progress as chunks finish; each point writes only its own result row.
-void RunOnWorkers(const RunData& run, int threads, const RunProgress& progress) {
-  const int total = run.targetCount + run.stationCount;
-  const int chunk = std::clamp(total / (threads * 16), 1, 256);
-
-  std::vector<Scratch> scratch;
-  scratch.reserve(threads);
-  for (int t = 0; t < threads; ++t) scratch.push_back(MakeScratch(run));
-
-  std::atomic<int> next{0};
-  std::atomic<int> done{0};
-  std::mutex mutex;
-  std::condition_variable finished;
-
-  const auto work = [&](Scratch& s, bool reportHere) {
-    for (;;) {
-      const int first = next.fetch_add(chunk);
-      if (first >= total) return;
-      const int last = std::min(total, first + chunk);
-      EstimatePoints(run, first, last, s);
-      const int now = done.fetch_add(last - first) + (last - first);
-      if (reportHere) {
-        if (progress) progress(now);
-      } else {
-        { std::lock_guard<std::mutex> lock(mutex); }
-        finished.notify_one();
-      }
-    }
-  };
-
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
-  try {
-    for (int t = 0; t < threads; ++t) workers.emplace_back(work, std::ref(scratch[t]), false);
-  } catch (...) {
-    // Fewer threads than asked for (the system refused one, or the memory
-    // for its start ran out): the ones that started do the work.
-  }
-  if (workers.empty()) {
-    work(scratch[0], true);
-    return;
-  }
-
-  std::exception_ptr failure;
-  try {
-    int reported = 0;
-    std::unique_lock<std::mutex> lock(mutex);
-    while (reported < total) {
-      finished.wait(lock, [&] { return done.load() != reported; });
-      reported = done.load();
-      lock.unlock();
-      if (progress) progress(reported);
-      lock.lock();
-    }
-  } catch (...) {
-    failure = std::current_exception();
-    next.store(total);
-  }
-  for (std::thread& w : workers) w.join();
-  if (failure) std::rethrow_exception(failure);
+  // About forty blocks: enough tiles for the leave-one-out pass to keep
+  // every worker busy, few enough that each tile holds real work.
+  if (run.block == 0) run.block = std::clamp((n + 1 + 40 * 64 - 1) / (40 * 64) * 64, 64, 1024);
+  run.blocks = (n + run.block) / run.block;
+  run.words = n / 64 + 1;
+  run.summaryWords = run.words / 64 + 1;
+  run.stationWeightSum.reset(new double[n + 1]());
+  run.upperStart.assign(run.blocks + 1, 0);
+  for (int b = 0; b < run.blocks; ++b)
+    run.upperStart[b + 1] = run.upperStart[b] + static_cast<std::size_t>(run.block) *
+                                                    static_cast<std::size_t>(run.words - run.FirstWord(b));
+  // Left uninitialised: each station's room is written by the task that
+  // finds its neighbours, on the worker that runs it.
+  const std::size_t bytes = run.upperStart[run.blocks] * sizeof(std::uint64_t);
+  run.upper = std::unique_ptr<void, LargeBlockDeleter>(AllocateLargeBlock(bytes), LargeBlockDeleter{bytes});
+  run.upperCount.reset(new int[n + 1]);
+  run.upperTaken.reset(new int[n + 1]);
+  run.upperSummary.reset(new std::uint64_t[static_cast<std::size_t>(n + 1) * run.summaryWords]);
 }
 
 }  // namespace
 
+double SquaredReach(double radius) {
+  if (!(radius >= 0.0)) return -1.0;
+  // r * r is within a rounding of the answer; the square root is correctly
+  // rounded and never decreasing, so a few steps find the last s it keeps
+  // within the radius.
+  double s = std::min(radius * radius, DBL_MAX);
+  while (s > 0.0 && !(std::sqrt(s) <= radius)) s = std::nextafter(s, 0.0);
+  while (s < DBL_MAX && std::sqrt(std::nextafter(s, HUGE_VAL)) <= radius) s = std::nextafter(s, HUGE_VAL);
+  return s;
+}
+
 void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const RunSettings& settings,
-               RunResult& result, const RunProgress& progress, int threads) {
+               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts) {
   RunData run;
   run.ref = &ref;
   run.targets = &targets;
@@ -318,22 +711,54 @@ void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const 
   run.stationCount = ref.RefCount;
   run.targetCount = targets.TargetCount;
   run.colCount = ref.ColCount;
-  run.paramCount = std::max(0, ref.ColCount - (ColFirstParam - 1));
+  run.params = std::max(0, ref.ColCount - (ColFirstParam - 1));
+  run.pairCapacity = std::max(64, cuts.pairCapacity);
+  run.block = cuts.block > 0 ? (cuts.block + 63) / 64 * 64 : 0;
   Prepare(run);
 
-  // Both passes, EstimateTargets then CrossValidate, as one list of points.
   const int total = run.targetCount + run.stationCount;
-  if (threads <= 1) {
-    Scratch s = MakeScratch(run);
-    const int chunk = std::clamp(total / 100, 1, 256);
-    for (int first = 0; first < total; first += chunk) {
-      const int last = std::min(total, first + chunk);
-      EstimatePoints(run, first, last, s);
-      if (progress) progress(last);
-    }
+  RunSchedule::Shape shape;
+  if (run.method == EstimationMethod::Interpolation) {
+    shape.pointTasks = (run.targetCount + kTargetTask - 1) / kTargetTask;
+    shape.stationBlocks = run.stationCount > 0 ? run.blocks : 0;
+    shape.neighbourTasks = (run.stationCount + kNeighbourTask - 1) / kNeighbourTask;
   } else {
-    RunOnWorkers(run, threads, progress);
+    shape.pointTasks = (total + kNearestTask - 1) / kNearestTask;
   }
+
+  std::vector<Scratch> scratch;
+  scratch.reserve(threads);
+  for (int t = 0; t < threads; ++t) scratch.push_back(MakeScratch(run));
+
+  const auto perform = [&run](Scratch& s, const RunSchedule::Task& task) -> int {
+    switch (task.kind) {
+      case RunSchedule::Kind::Points:
+        if (run.method == EstimationMethod::Interpolation) {
+          const int first = task.a * kTargetTask;
+          const int last = std::min(run.targetCount, first + kTargetTask) - 1;
+          TargetTask(run, s, first, last);
+          return last - first + 1;
+        } else {
+          const int first = task.a * kNearestTask;
+          const int last = std::min(run.targetCount + run.stationCount, first + kNearestTask);
+          for (int index = first; index < last; ++index)
+            TakeNearest(run, RunPoint(*run.ref, *run.targets, *run.result, index));
+          return last - first;
+        }
+      case RunSchedule::Kind::Neighbours:
+        MarkNeighbours(run, s, task.a * kNeighbourTask,
+                       std::min(run.stationCount, (task.a + 1) * kNeighbourTask) - 1);
+        return 0;
+      case RunSchedule::Kind::Tile:
+        CrossTile(run, s, task.a, task.b);
+        return task.b == run.blocks - 1 ? FinishStationBlock(run, task.a) : 0;
+    }
+    return 0;
+  };
+  RunSchedule schedule(shape);
+  schedule.Run(threads, [&](int worker, const RunSchedule::Task& task) {
+    return perform(scratch[worker], task);
+  }, progress);
 }
 
 }  // namespace kes

@@ -14,7 +14,21 @@ namespace kes {
 // ComputeRunResult. Throws std::bad_alloc when memory cannot be had before
 // the workers start; a worker that cannot start leaves its share to the
 // others.
+// The largest s for which sqrt(s) <= radius, or -1 when there is none: for
+// a sum of squares s, PlanarDistance's sqrt(s) <= radius exactly when
+// s <= SquaredReach(radius), so the reach of a station is tested without
+// the square root.
+double SquaredReach(double radius);
+
+// How the engine cuts its work. The defaults suit every input; the tests
+// make the pieces small so that small data take every path.
+struct EngineCuts {
+  int pairCapacity = 8192;  // pairs weighed and added at a time (at least 64)
+  int block = 0;            // stations per block of the leave-one-out pass, a multiple of 64;
+                            // 0: chosen by the number of stations
+};
+
 void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const RunSettings& settings,
-               RunResult& result, const RunProgress& progress, int threads);
+               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts = {});
 
 }  // namespace kes
