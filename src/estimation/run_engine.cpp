@@ -63,6 +63,7 @@ struct RunData {
   int padded = 0;  // params rounded up to a multiple of 4
   std::vector<char> paramIsPrecip;  // per parameter
   std::vector<double> sx, sy;       // by station number; 0 unused
+  std::vector<double> sxy;          // the same side by side: x at 2 j, y at 2 j + 1
   StationGrid grid;
 
   // "Interpolation": per station number a row of `padded` values, its
@@ -99,20 +100,29 @@ struct RunData {
   std::unique_ptr<int[]> upperTaken;   // per station: how many of its list the tiles took
   std::unique_ptr<std::uint64_t[]> upperSummary;  // per station summaryWords
 
+  // Leave-one-out with at most 8 parameters: per station one record of
+  // recordLength doubles, 64-byte aligned: its SeaLevelValue, its PointRaise
+  // and its sums (`padded` each), its weight sum, x and y. A pair then finds
+  // all it needs of a station in one or two cache lines.
+  std::unique_ptr<double[]> recordStore;
+  double* records = nullptr;
+  int recordLength = 0;
+  double* RecordOf(int j) const { return records + static_cast<std::size_t>(j) * recordLength; }
+
   int BlockFirst(int b) const { return std::max(1, b * block); }
   int BlockLast(int b) const { return std::min(stationCount, (b + 1) * block - 1); }
   int FirstWord(int b) const { return b * block / 64; }
   int EndWord(int b) const { return std::min(words, (b + 1) * block / 64); }
-  int UpperWords(int i) const { return words - FirstWord(i / block); }
-  void* UpperRoom(int i) const {
-    const int b = i / block;
+  // Station i of block b: its room, whether it holds a list, the list, the
+  // bits.
+  void* UpperRoom(int b, int i) const {
     return static_cast<std::uint64_t*>(upper.get()) + upperStart[b] +
-           static_cast<std::size_t>(i - b * block) * static_cast<std::size_t>(UpperWords(i));
+           static_cast<std::size_t>(i - b * block) * static_cast<std::size_t>(words - FirstWord(b));
   }
-  bool UpperIsList(int i) const { return upperCount[i] <= 2 * UpperWords(i); }
-  int* UpperList(int i) const { return static_cast<int*>(UpperRoom(i)); }
-  Marks UpperMarks(int i) const {
-    return {static_cast<std::uint64_t*>(UpperRoom(i)), FirstWord(i / block),
+  bool UpperIsList(int b, int i) const { return upperCount[i] <= 2 * (words - FirstWord(b)); }
+  int* UpperList(int b, int i) const { return static_cast<int*>(UpperRoom(b, i)); }
+  Marks UpperMarks(int b, int i) const {
+    return {static_cast<std::uint64_t*>(UpperRoom(b, i)), FirstWord(b),
             upperSummary.get() + static_cast<std::size_t>(i) * summaryWords};
   }
   const double* SeaLevelOf(int j) const { return seaLevel.data() + static_cast<std::size_t>(j) * padded; }
@@ -140,7 +150,7 @@ struct Scratch {
   // raise per parameter and its weight sum.
   std::vector<std::uint64_t> groupBits;
   std::vector<int> groupStation;
-  std::vector<double> groupX, groupY;
+  std::vector<double> groupXY;  // x at 2 c, y at 2 c + 1
   std::vector<int> neighbours;
   std::vector<double> targetRaise;
   std::vector<double> targetWeightSum;
@@ -160,8 +170,7 @@ Scratch MakeScratch(const RunData& run) {
   s.columnWeight.resize(capacity);
   s.groupBits.resize(run.words);
   s.groupStation.resize(run.stationCount + 64);
-  s.groupX.resize(run.stationCount + 64);
-  s.groupY.resize(run.stationCount + 64);
+  s.groupXY.resize(2 * static_cast<std::size_t>(run.stationCount) + 128);
   s.neighbours.resize(run.stationCount + 64);
   s.targetRaise.resize(static_cast<std::size_t>(kGroup) * run.padded);
   s.targetWeightSum.resize(kGroup);
@@ -213,10 +222,10 @@ int NextMarkedWord(const Marks& marks, int word, int end) {
   return end;
 }
 
-// Gathers the pairs of stations cursor.point .. last with the stations of
-// block M (numbers below `end`, words [w0, w1)), in this order, until the
-// buffer is full, and weighs them; returns the number of runs.
-int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int last, int w0, int w1, int end) {
+// Gathers the pairs of stations cursor.point .. last of block K with the
+// stations of block M (numbers below `end`, words [w0, w1)), in this order,
+// until the buffer is full, and weighs them; returns the number of runs.
+int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int last, int w0, int w1, int end) {
   const int capacity = static_cast<int>(s.pairStation.size());
   int pairs = 0;
   int runs = 0;
@@ -224,12 +233,12 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int last, int
   while (!full && cursor.point <= last) {
     const int i = cursor.point;
     const int begin = pairs;
-    if (run.UpperIsList(i)) {
+    if (run.UpperIsList(K, i)) {
       // The block's stations are next in the list: earlier tiles of the
       // row took those of lower blocks.
-      const int* list = run.UpperList(i);
-      int& taken = run.upperTaken[i];
+      const int* list = run.UpperList(K, i);
       const int count = run.upperCount[i];
+      int taken = run.upperTaken[i];
       while (taken < count && list[taken] < end) {
         if (pairs == capacity) {
           full = true;
@@ -237,8 +246,9 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int last, int
         }
         s.pairStation[pairs++] = list[taken++];
       }
+      run.upperTaken[i] = taken;
     } else {
-      const Marks marks = run.UpperMarks(i);
+      const Marks marks = run.UpperMarks(K, i);
       for (cursor.word = NextMarkedWord(marks, cursor.word, w1); cursor.word < w1;
            cursor.word = NextMarkedWord(marks, cursor.word + 1, w1)) {
         if (pairs + 64 > capacity) {
@@ -272,21 +282,21 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int last, int
   return runs;
 }
 
-void FinishInterpolation(const RunData& run, double* estimate, double weightSum) {
+// The estimates of a point from its sums (which may be its own estimate
+// cells) and its weight sum.
+void FinishInterpolation(const RunData& run, double* estimate, const double* sums, double weightSum) {
   // Columns 1 to 5 carry no estimate: their sums stay 0.
   for (int k = 1; k < ColFirstParam && k <= run.colCount; ++k)
     estimate[k] = InterpolatedEstimate(0.0, weightSum, false);
-  for (int q = 0; q < run.params; ++q) {
-    double& e = estimate[ColFirstParam + q];
-    e = InterpolatedEstimate(e, weightSum, run.paramIsPrecip[q]);
-  }
+  for (int q = 0; q < run.params; ++q)
+    estimate[ColFirstParam + q] = InterpolatedEstimate(sums[q], weightSum, run.paramIsPrecip[q]);
 }
 
-// Few parameters: each pair added to both stations at once. Gathered row by
-// row, so station i takes its pairs in ascending order of j and station j
-// takes its pairs in ascending order of i. With `Pairs` pairs of
-// parameters (and no others) the sums go two lanes at a time, each lane
-// rounding as the scalar would; with none, one by one.
+// Few parameters: each pair added to both stations at once, on the
+// stations' records. Gathered row by row, so station i takes its pairs in
+// ascending order of j and station j takes its pairs in ascending order of
+// i. The sums go two lanes at a time (`Pairs` pairs of parameters, padded
+// with zeros), each lane rounding as the scalar would.
 template <int Pairs>
 void AddBothWays(const RunData& run, const Scratch& s, int runs) {
   // Pairs of lanes: every x86-64 has them.
@@ -298,42 +308,29 @@ void AddBothWays(const RunData& run, const Scratch& s, int runs) {
   };
   const auto store = [](double* to, Lanes v) { std::memcpy(to, &v, sizeof v); };
   constexpr int kSlots = Pairs > 0 ? Pairs : 1;
-  Table& estimates = run.result->RefEstimate;
-  double* weightSum = run.stationWeightSum.get();
+  constexpr int kRaise = 2 * Pairs, kSums = 4 * Pairs, kWeightSum = 6 * Pairs;
   for (int r = 0; r < runs; ++r) {
-    const int i = s.runPoint[r];
-    double* sumsI = run.SumsOf(estimates, i);
-    const double* seaLevelI = run.SeaLevelOf(i);
-    const double* raiseI = run.RaiseOf(i);
-    double weightSumI = weightSum[i];
+    double* recordI = run.RecordOf(s.runPoint[r]);
+    double weightSumI = recordI[kWeightSum];
     Lanes accI[kSlots], seaI[kSlots], upI[kSlots];
     for (int v = 0; v < Pairs; ++v) {
-      accI[v] = load(sumsI + 2 * v);
-      seaI[v] = load(seaLevelI + 2 * v);
-      upI[v] = load(raiseI + 2 * v);
+      seaI[v] = load(recordI + 2 * v);
+      upI[v] = load(recordI + kRaise + 2 * v);
+      accI[v] = load(recordI + kSums + 2 * v);
     }
     for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
-      const int j = s.pairStation[p];
+      double* recordJ = run.RecordOf(s.pairStation[p]);
       const double w = s.pairWeight[p];
-      double* sumsJ = run.SumsOf(estimates, j);
-      const double* seaLevelJ = run.SeaLevelOf(j);
-      const double* raiseJ = run.RaiseOf(j);
       weightSumI = w + weightSumI;
-      weightSum[j] = w + weightSum[j];
-      if constexpr (Pairs > 0) {
-        for (int v = 0; v < Pairs; ++v) {
-          accI[v] = w * (load(seaLevelJ + 2 * v) + upI[v]) + accI[v];
-          store(sumsJ + 2 * v, w * (seaI[v] + load(raiseJ + 2 * v)) + load(sumsJ + 2 * v));
-        }
-      } else {
-        for (int q = 0; q < run.params; ++q) {
-          sumsI[q] = w * (seaLevelJ[q] + raiseI[q]) + sumsI[q];
-          sumsJ[q] = w * (seaLevelI[q] + raiseJ[q]) + sumsJ[q];
-        }
+      recordJ[kWeightSum] = w + recordJ[kWeightSum];
+      for (int v = 0; v < Pairs; ++v) {
+        accI[v] = w * (load(recordJ + 2 * v) + upI[v]) + accI[v];
+        store(recordJ + kSums + 2 * v,
+              w * (seaI[v] + load(recordJ + kRaise + 2 * v)) + load(recordJ + kSums + 2 * v));
       }
     }
-    for (int v = 0; v < Pairs; ++v) store(sumsI + 2 * v, accI[v]);
-    weightSum[i] = weightSumI;
+    for (int v = 0; v < Pairs; ++v) store(recordI + kSums + 2 * v, accI[v]);
+    recordI[kWeightSum] = weightSumI;
   }
 }
 
@@ -383,20 +380,23 @@ void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int columnFirs
 void CrossTile(const RunData& run, Scratch& s, int K, int M) {
   const int w0 = run.FirstWord(M);
   const int w1 = run.EndWord(M);
+  if (run.records != nullptr) {
+    // The column block's records are reached in no order: ask for all of
+    // them at once, as one stream.
+    const char* from = reinterpret_cast<const char*>(run.RecordOf(run.BlockFirst(M)));
+    const char* to = reinterpret_cast<const char*>(run.RecordOf(run.BlockLast(M) + 1));
+    for (; from < to; from += 64) __builtin_prefetch(from, 1);
+  }
   Cursor cursor{run.BlockFirst(K), w0};
   while (cursor.point <= run.BlockLast(K)) {
     const int runs =
-        GatherAndWeigh(run, s, cursor, run.BlockLast(K), w0, w1, std::min(run.stationCount + 1, (M + 1) * run.block));
-    if (run.params == 2) {
-      AddBothWays<1>(run, s, runs);
-    } else if (run.params == 4) {
-      AddBothWays<2>(run, s, runs);
-    } else if (run.params == 6) {
-      AddBothWays<3>(run, s, runs);
-    } else if (run.params == 8) {
-      AddBothWays<4>(run, s, runs);
-    } else if (run.padded <= 8) {
+        GatherAndWeigh(run, s, cursor, K, run.BlockLast(K), w0, w1, std::min(run.stationCount + 1, (M + 1) * run.block));
+    if (run.padded == 0) {
       AddBothWays<0>(run, s, runs);
+    } else if (run.padded == 4) {
+      AddBothWays<2>(run, s, runs);
+    } else if (run.padded == 8) {
+      AddBothWays<4>(run, s, runs);
     } else {
       AddByColumnThenRow(run, s, runs, M * run.block);
     }
@@ -404,8 +404,15 @@ void CrossTile(const RunData& run, Scratch& s, int K, int M) {
 }
 
 int FinishStationBlock(const RunData& run, int K) {
-  for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i)
-    FinishInterpolation(run, run.result->RefEstimate.row(i), run.stationWeightSum[i]);
+  Table& estimates = run.result->RefEstimate;
+  for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i) {
+    if (run.records != nullptr) {
+      const double* record = run.RecordOf(i);
+      FinishInterpolation(run, estimates.row(i), record + 2 * run.padded, record[3 * run.padded]);
+    } else {
+      FinishInterpolation(run, estimates.row(i), run.SumsOf(estimates, i), run.stationWeightSum[i]);
+    }
+  }
   return std::max(0, run.BlockLast(K) - run.BlockFirst(K) + 1);
 }
 
@@ -431,8 +438,9 @@ int GroupCandidates(const RunData& run, Scratch& s, double x0, double x1, double
     if (s.groupBits[w] != 0) candidates += TakeBits(s.groupBits[w], w * 64, s.groupStation.data() + candidates);
   }
   for (int c = 0; c < candidates; ++c) {
-    s.groupX[c] = run.sx[s.groupStation[c]];
-    s.groupY[c] = run.sy[s.groupStation[c]];
+    const std::size_t j = static_cast<std::size_t>(s.groupStation[c]);
+    s.groupXY[2 * c] = run.sxy[2 * j];
+    s.groupXY[2 * c + 1] = run.sxy[2 * j + 1];
   }
   return candidates;
 }
@@ -444,8 +452,8 @@ int GroupCandidates(const RunData& run, Scratch& s, double x0, double x1, double
 int KeepInReach(const RunData& run, const Scratch& s, double x, double y, int c0, int c1, int* out) {
   int kept = 0;
   for (int c = c0; c < c1; ++c) {
-    const double dx = x - s.groupX[c];
-    const double dy = y - s.groupY[c];
+    const double dx = x - s.groupXY[2 * c];
+    const double dy = y - s.groupXY[2 * c + 1];
     const double squared = dx * dx + dy * dy;
     out[kept] = s.groupStation[c];
     kept += (squared > 0.0) & (squared <= run.reachSquared);
@@ -475,13 +483,14 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
           std::upper_bound(s.groupStation.begin(), s.groupStation.begin() + candidates, i) -
           s.groupStation.begin());
       const int kept = KeepInReach(run, s, run.sx[i], run.sy[i], above, candidates, s.neighbours.data());
+      const int b = i / run.block;
       run.upperCount[i] = kept;
       run.upperTaken[i] = 0;
-      if (run.UpperIsList(i)) {
-        std::copy(s.neighbours.begin(), s.neighbours.begin() + kept, run.UpperList(i));
+      if (run.UpperIsList(b, i)) {
+        std::copy(s.neighbours.begin(), s.neighbours.begin() + kept, run.UpperList(b, i));
         continue;
       }
-      const Marks marks = run.UpperMarks(i);
+      const Marks marks = run.UpperMarks(b, i);
       std::fill(marks.bits, marks.bits + (run.words - marks.base), 0);
       for (int k = 0; k < kept; ++k) {
         const int j = s.neighbours[k];
@@ -578,8 +587,11 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
     }
     s.runStart[runs] = pairs;
     AddTargetPairs(run, s, runs, from);
-    for (int g = 0; g < members; ++g)
-      FinishInterpolation(run, result.TargetEstimate.row(run.targetOrder[from + g]), s.targetWeightSum[g]);
+    for (int g = 0; g < members; ++g) {
+      const int t = run.targetOrder[from + g];
+      FinishInterpolation(run, result.TargetEstimate.row(t), run.SumsOf(result.TargetEstimate, t),
+                          s.targetWeightSum[g]);
+    }
     from = to + 1;
   }
 }
@@ -635,6 +647,11 @@ void Prepare(RunData& run) {
     run.sx[j] = static_cast<double>(ref.RefLon[j]);
     run.sy[j] = static_cast<double>(ref.RefLat[j]);
   }
+  run.sxy.assign(2 * static_cast<std::size_t>(n) + 2, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    run.sxy[2 * static_cast<std::size_t>(j)] = run.sx[j];
+    run.sxy[2 * static_cast<std::size_t>(j) + 1] = run.sy[j];
+  }
   run.grid = StationGrid(run.sx, run.sy, run.radius);
   run.reachSquared = SquaredReach(run.radius);
   if (run.method != EstimationMethod::Interpolation) return;
@@ -684,6 +701,20 @@ void Prepare(RunData& run) {
   run.upperCount.reset(new int[n + 1]);
   run.upperTaken.reset(new int[n + 1]);
   run.upperSummary.reset(new std::uint64_t[static_cast<std::size_t>(n + 1) * run.summaryWords]);
+
+  if (run.padded <= 8) {
+    run.recordLength = (3 * run.padded + 3 + 7) / 8 * 8;
+    run.recordStore.reset(new double[static_cast<std::size_t>(n + 1) * run.recordLength + 8]());
+    const auto address = reinterpret_cast<std::uintptr_t>(run.recordStore.get());
+    run.records = run.recordStore.get() + (64 - address % 64) % 64 / sizeof(double);
+    for (int j = 1; j <= n; ++j) {
+      double* record = run.RecordOf(j);
+      std::copy(run.SeaLevelOf(j), run.SeaLevelOf(j) + run.padded, record);
+      std::copy(run.RaiseOf(j), run.RaiseOf(j) + run.padded, record + run.padded);
+      record[3 * run.padded + 1] = run.sx[j];
+      record[3 * run.padded + 2] = run.sy[j];
+    }
+  }
 }
 
 }  // namespace

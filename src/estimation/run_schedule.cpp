@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <thread>
 
 namespace kes {
@@ -33,9 +34,7 @@ RunSchedule::RunSchedule(const Shape& shape) : shape_(shape) {
 bool RunSchedule::Take(Task& task) {
   const int b = shape_.stationBlocks;
   if (!ready_.empty()) {
-    std::pop_heap(ready_.begin(), ready_.end(), [b](int x, int y) {
-      return std::pair(x / b + x % b, x / b) > std::pair(y / b + y % b, y / b);
-    });
+    std::pop_heap(ready_.begin(), ready_.end(), std::greater<int>());
     const int tile = ready_.back();
     ready_.pop_back();
     task = Task{Kind::Tile, tile / b, tile % b};
@@ -56,9 +55,7 @@ void RunSchedule::Release(int K, int M) {
   const int b = shape_.stationBlocks;
   if (--waiting_[K * b + M] == 0) {
     ready_.push_back(K * b + M);
-    std::push_heap(ready_.begin(), ready_.end(), [b](int x, int y) {
-      return std::pair(x / b + x % b, x / b) > std::pair(y / b + y % b, y / b);
-    });
+    std::push_heap(ready_.begin(), ready_.end(), std::greater<int>());
   }
 }
 

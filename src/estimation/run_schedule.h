@@ -13,9 +13,11 @@
 //   different blocks and run side by side; no pair's weight has to be kept
 //   beyond its tile.
 //
-// Workers take ready tiles first (lowest anti-diagonal first), then
-// neighbour tasks, then point tasks, so that the point tasks fill the start
-// and the end of the tiles' wavefront.
+// Workers take ready tiles first, then neighbour tasks, then point tasks,
+// so that the point tasks fill the start and the end of the tiles'
+// wavefront. Among ready tiles the lowest row block goes first, and in it
+// the lowest column block: a worker then often goes on with the row block
+// whose data it has at hand.
 
 #include <condition_variable>
 #include <functional>
@@ -66,7 +68,7 @@ class RunSchedule {
   int next_point_task_ = 0;
   int next_neighbour_task_ = 0;
   std::vector<int> waiting_;  // per tile K * blocks + M: what it still waits for
-  std::vector<int> ready_;    // heap of ready tiles, lowest anti-diagonal on top
+  std::vector<int> ready_;    // heap of ready tiles K * blocks + M, lowest on top
   int pending_ = 0;           // tasks not yet completed
   int points_done_ = 0;
   bool stop_ = false;
