@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "estimation/reach_filter.h"
 #include "estimation/run_schedule.h"
 #include "estimation/station_grid.h"
 #include "estimation/weighted_sums.h"
@@ -130,50 +131,71 @@ struct RunData {
   double* SumsOf(Table& t, int row) const { return params > 0 ? t.row(row) + ColFirstParam : nullptr; }
 };
 
+// Room for values that a worker writes before it reads them. Not cleared
+// when made, so that the memory is first touched by the worker that uses
+// it, not all of it by the thread that starts the run.
+template <typename T>
+class Buffer {
+ public:
+  void Make(std::size_t n) { data_.reset(new T[n]); }
+  T* data() const { return data_.get(); }
+  T& operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  std::unique_ptr<T[]> data_;
+};
+
 // One worker's buffers, sized before the workers start so that the workers
 // never allocate.
 struct Scratch {
+  int capacity = 0;  // pairs at a time
   // A sub-tile: runs of pairs of one point each (a point's pairs may go on
   // in the next sub-tile), and per pair the station and the weight.
-  std::vector<int> runPoint;
-  std::vector<int> runStart;
-  std::vector<int> pairStation;
-  std::vector<double> pairWeight;
+  Buffer<int> runPoint;
+  Buffer<int> runStart;
+  Buffer<int> pairStation;
+  Buffer<double> pairWeight;
   // The same pairs by station, for the leave-one-out pass with many
   // parameters: per station of the column block where its pairs begin, and
   // per pair the other station and the weight, in the order gathered.
-  std::vector<int> columnStart;
-  std::vector<int> columnStation;
-  std::vector<double> columnWeight;
-  // A group of targets: the stations that may be in reach of any of them,
-  // as bits and then in file order with their positions; per target its
-  // raise per parameter and its weight sum.
-  std::vector<std::uint64_t> groupBits;
-  std::vector<int> groupStation;
-  std::vector<double> groupXY;  // x at 2 c, y at 2 c + 1
-  std::vector<int> neighbours;
-  std::vector<double> targetRaise;
-  std::vector<double> targetWeightSum;
+  Buffer<int> columnStart;
+  Buffer<int> columnStation;
+  Buffer<double> columnWeight;
+  // A group of points: the stations that may be in reach of any of them,
+  // as bits and then in file order with their positions; a station's
+  // neighbours above it; per target its raise per parameter and its weight
+  // sum.
+  Buffer<std::uint64_t> groupBits;
+  Buffer<int> groupStation;
+  Buffer<double> groupX, groupY;
+  Buffer<int> neighbours;
+  Buffer<double> neighbourSquares;
+  Buffer<double> targetRaise;
+  Buffer<double> targetWeightSum;
 };
 
 Scratch MakeScratch(const RunData& run) {
   Scratch s;
   if (run.method != EstimationMethod::Interpolation) return s;
   const int capacity = std::max(run.pairCapacity, run.block);
+  s.capacity = capacity;
   const int runs = std::max(kGroup, run.block) + 1;
-  s.runPoint.resize(runs);
-  s.runStart.resize(runs + 1);
-  s.pairStation.resize(capacity);
-  s.pairWeight.resize(capacity);
-  s.columnStart.resize(run.block + 1);
-  s.columnStation.resize(capacity);
-  s.columnWeight.resize(capacity);
-  s.groupBits.resize(run.words);
-  s.groupStation.resize(run.stationCount + 64);
-  s.groupXY.resize(2 * static_cast<std::size_t>(run.stationCount) + 128);
-  s.neighbours.resize(run.stationCount + 64);
-  s.targetRaise.resize(static_cast<std::size_t>(kGroup) * run.padded);
-  s.targetWeightSum.resize(kGroup);
+  s.runPoint.Make(runs);
+  s.runStart.Make(runs + 1);
+  // Room for the three values that the test of reach may write beyond.
+  s.pairStation.Make(capacity + 4);
+  s.pairWeight.Make(capacity + 4);
+  s.columnStart.Make(run.block + 1);
+  s.columnStation.Make(capacity);
+  s.columnWeight.Make(capacity);
+  s.groupBits.Make(run.words);
+  s.groupStation.Make(run.stationCount + 64);
+  s.groupX.Make(run.stationCount + 64);
+  s.groupY.Make(run.stationCount + 64);
+  s.neighbours.Make(run.stationCount + 64);
+  s.neighbourSquares.Make(run.stationCount + 64);
+  s.targetRaise.Make(static_cast<std::size_t>(kGroup) * run.padded);
+  s.targetWeightSum.Make(kGroup);
   return s;
 }
 
@@ -226,7 +248,7 @@ int NextMarkedWord(const Marks& marks, int word, int end) {
 // stations of block M (numbers below `end`, words [w0, w1)), in this order,
 // until the buffer is full, and weighs them; returns the number of runs.
 int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int last, int w0, int w1, int end) {
-  const int capacity = static_cast<int>(s.pairStation.size());
+  const int capacity = s.capacity;
   int pairs = 0;
   int runs = 0;
   bool full = false;
@@ -343,7 +365,7 @@ void AddBothWays(const RunData& run, const Scratch& s, int runs) {
 void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int columnFirst) {
   Table& estimates = run.result->RefEstimate;
   const int pairs = s.runStart[runs];
-  std::fill(s.columnStart.begin(), s.columnStart.end(), 0);
+  std::fill(s.columnStart.data(), s.columnStart.data() + run.block + 1, 0);
   for (int p = 0; p < pairs; ++p) ++s.columnStart[s.pairStation[p] - columnFirst + 1];
   for (int c = 0; c < run.block; ++c) s.columnStart[c + 1] += s.columnStart[c];
   for (int r = 0; r < runs; ++r) {
@@ -428,7 +450,7 @@ int GroupEnd(const std::vector<int>& order, const std::vector<int>& cellOf, int 
 // The stations that may be in reach of any point of the box, in file order
 // with their positions, into the group buffers; returns how many.
 int GroupCandidates(const RunData& run, Scratch& s, double x0, double x1, double y0, double y1) {
-  std::fill(s.groupBits.begin(), s.groupBits.end(), 0);
+  std::fill(s.groupBits.data(), s.groupBits.data() + run.words, 0);
   run.grid.ForEachCandidateRunInBox(x0, x1, y0, y1, run.radius,
                                     [&](const int* ids, const double*, const double*, int n) {
     for (int c = 0; c < n; ++c) s.groupBits[ids[c] >> 6] |= std::uint64_t{1} << (ids[c] & 63);
@@ -439,26 +461,10 @@ int GroupCandidates(const RunData& run, Scratch& s, double x0, double x1, double
   }
   for (int c = 0; c < candidates; ++c) {
     const std::size_t j = static_cast<std::size_t>(s.groupStation[c]);
-    s.groupXY[2 * c] = run.sxy[2 * j];
-    s.groupXY[2 * c + 1] = run.sxy[2 * j + 1];
+    s.groupX[c] = run.sxy[2 * j];
+    s.groupY[c] = run.sxy[2 * j + 1];
   }
   return candidates;
-}
-
-// Writes the group's candidates c0 .. c1 - 1 that are in reach of (x, y) to
-// out, in order, and returns how many: InReach of PlanarDistance (a sum of
-// squares is never negative, so "not 0" is "above 0"), kept without a
-// branch, since about half the candidates are in reach.
-int KeepInReach(const RunData& run, const Scratch& s, double x, double y, int c0, int c1, int* out) {
-  int kept = 0;
-  for (int c = c0; c < c1; ++c) {
-    const double dx = x - s.groupXY[2 * c];
-    const double dy = y - s.groupXY[2 * c + 1];
-    const double squared = dx * dx + dy * dy;
-    out[kept] = s.groupStation[c];
-    kept += (squared > 0.0) & (squared <= run.reachSquared);
-  }
-  return kept;
 }
 
 // Leave-one-out, first step: for the stations at positions first .. last
@@ -479,15 +485,25 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
     const int candidates = GroupCandidates(run, s, x0, x1, y0, y1);
     for (int g = from; g <= to; ++g) {
       const int i = run.stationOrder[g];
+      if (run.records != nullptr) {
+        double* record = run.RecordOf(i);
+        std::fill(record, record + run.recordLength, 0.0);
+        std::copy(run.SeaLevelOf(i), run.SeaLevelOf(i) + run.padded, record);
+        std::copy(run.RaiseOf(i), run.RaiseOf(i) + run.padded, record + run.padded);
+        record[3 * run.padded + 1] = run.sx[i];
+        record[3 * run.padded + 2] = run.sy[i];
+      }
       const int above = static_cast<int>(
-          std::upper_bound(s.groupStation.begin(), s.groupStation.begin() + candidates, i) -
-          s.groupStation.begin());
-      const int kept = KeepInReach(run, s, run.sx[i], run.sy[i], above, candidates, s.neighbours.data());
+          std::upper_bound(s.groupStation.data(), s.groupStation.data() + candidates, i) -
+          s.groupStation.data());
+      const int kept = KeepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), above, candidates,
+                                   run.sx[i], run.sy[i], run.reachSquared, s.neighbours.data(),
+                                   s.neighbourSquares.data());
       const int b = i / run.block;
       run.upperCount[i] = kept;
       run.upperTaken[i] = 0;
       if (run.UpperIsList(b, i)) {
-        std::copy(s.neighbours.begin(), s.neighbours.begin() + kept, run.UpperList(b, i));
+        std::copy(s.neighbours.data(), s.neighbours.data() + kept, run.UpperList(b, i));
         continue;
       }
       const Marks marks = run.UpperMarks(b, i);
@@ -507,19 +523,11 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
   }
 }
 
-// Weighs the pairs gathered in the buffer and adds them to their targets.
+// Weighs the pairs gathered in the buffer (their square sums in the weights'
+// places) and adds them to their targets.
 void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) {
-  const TargetDataset& targets = *run.targets;
   RunResult& result = *run.result;
-  for (int r = 0; r < runs; ++r) {
-    const int t = run.targetOrder[firstOfGroup + s.runPoint[r]];
-    const double x = static_cast<double>(targets.TargetLon[t]);
-    const double y = static_cast<double>(targets.TargetLat[t]);
-    for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
-      const int j = s.pairStation[p];
-      s.pairWeight[p] = Weight(PlanarDistance(x, y, run.sx[j], run.sy[j]), run.exponent);
-    }
-  }
+  for (int p = 0; p < s.runStart[runs]; ++p) s.pairWeight[p] = Weight(std::sqrt(s.pairWeight[p]), run.exponent);
   for (int r = 0; r < runs; ++r) {
     const int g = s.runPoint[r];
     const int t = run.targetOrder[firstOfGroup + g];
@@ -540,7 +548,7 @@ void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) 
 void TargetTask(const RunData& run, Scratch& s, int first, int last) {
   const TargetDataset& targets = *run.targets;
   RunResult& result = *run.result;
-  const int capacity = static_cast<int>(s.pairStation.size());
+  const int capacity = s.capacity;
   for (int from = first; from <= last;) {
     const int to = GroupEnd(run.targetOrder, run.targetCell, from, last);
     const int members = to - from + 1;
@@ -577,7 +585,8 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
         }
         const EstimatedPoint p = TargetPoint(targets, result, run.targetOrder[from + g]);
         const int begin = pairs;
-        pairs += KeepInReach(run, s, p.x, p.y, c0, c1, s.pairStation.data() + pairs);
+        pairs += KeepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), c0, c1, p.x, p.y,
+                             run.reachSquared, s.pairStation.data() + pairs, s.pairWeight.data() + pairs);
         if (pairs > begin) {
           s.runPoint[runs] = g;
           s.runStart[runs] = begin;
@@ -704,16 +713,10 @@ void Prepare(RunData& run) {
 
   if (run.padded <= 8) {
     run.recordLength = (3 * run.padded + 3 + 7) / 8 * 8;
-    run.recordStore.reset(new double[static_cast<std::size_t>(n + 1) * run.recordLength + 8]());
+    // Filled by the tasks that find the neighbours, each its own stations.
+    run.recordStore.reset(new double[static_cast<std::size_t>(n + 1) * run.recordLength + 8]);
     const auto address = reinterpret_cast<std::uintptr_t>(run.recordStore.get());
     run.records = run.recordStore.get() + (64 - address % 64) % 64 / sizeof(double);
-    for (int j = 1; j <= n; ++j) {
-      double* record = run.RecordOf(j);
-      std::copy(run.SeaLevelOf(j), run.SeaLevelOf(j) + run.padded, record);
-      std::copy(run.RaiseOf(j), run.RaiseOf(j) + run.padded, record + run.padded);
-      record[3 * run.padded + 1] = run.sx[j];
-      record[3 * run.padded + 2] = run.sy[j];
-    }
   }
 }
 
