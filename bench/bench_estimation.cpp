@@ -4,7 +4,8 @@
 // parameter, against a scan of every station for every point on all cores
 // (how a tool without a search structure estimates, as a peer's stand-in).
 // Points per second compare them; the ratios are printed at the end, all
-// taken from this one run.
+// taken from this one run, with how far independent powers scale over the
+// cores at the same time (what the machine allows while others use it).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -209,6 +210,29 @@ void Scan(benchmark::State& state, const Scenario* s) {
   state.SetItemsProcessed(state.iterations() * total);
 }
 
+// Independent powers on one thread or on all: how far the machine lets work
+// made mostly of powers scale over its cores at the time of the run (other
+// work on a shared machine takes its share), to read the engine's scaling
+// against.
+void Powers(benchmark::State& state, int threads) {
+  const int workers = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+  constexpr long kCount = 4'000'000;
+  std::vector<double> sums(workers);
+  for (auto _ : state) {
+    std::vector<std::thread> pool;
+    for (int t = 0; t < workers; ++t) {
+      pool.emplace_back([&sums, t, workers] {
+        double sum = 0.0;
+        for (long i = t; i < kCount; i += workers) sum += std::pow(1.0 + static_cast<double>(i & 1023) * 1e-3, -2.0);
+        sums[t] = sum;
+      });
+    }
+    for (std::thread& t : pool) t.join();
+    benchmark::DoNotOptimize(sums);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
 constexpr auto kInterp = EstimationMethod::Interpolation;
 constexpr auto kNearest = EstimationMethod::MinimumDistance;
 
@@ -223,6 +247,8 @@ BENCHMARK_CAPTURE(Engine, global, &kGlobal, kInterp, 0)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(Plain, global, &kGlobal, kInterp, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Engine, heavy, &kHeavy, kInterp, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Plain, heavy, &kHeavy, kInterp, 200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(Powers, 1thread, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Powers, all, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console output, and each benchmark's points per second kept for the
 // ratios (the median where runs are repeated).
@@ -275,6 +301,8 @@ int main(int argc, char** argv) {
                       "Plain/global/real_time");
   reporter.PrintRatio("heavy, both passes: engine on all cores / plain loop", "Engine/heavy/real_time",
                       "Plain/heavy/iterations:1/real_time");
+  reporter.PrintRatio("independent powers: all cores / one core (the machine, now)", "Powers/all/real_time",
+                      "Powers/1thread/real_time");
   benchmark::Shutdown();
   return 0;
 }

@@ -48,7 +48,9 @@ template <int Groups>
 
 }  // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// One variant per processor, chosen when the program is loaded; not under
+// the thread sanitizer, whose start comes after that choice.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
