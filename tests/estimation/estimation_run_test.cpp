@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "5", {{"40", "4"}}, {{"40", "4"}, {"40", "4"}, {"10", "1"}}},
         EdgeCase{"OneStation", {{"S1", {0, 0, 0, 0, 0, 10, 1}}}, {{"T", {1, 1}}}, kInterp, "-2",
                  "3", {{"10", "1"}}, {kMissing2}},
+        EdgeCase{"NoStations", {}, {{"T", {1, 1}}}, kInterp, "-2", "3", {kMissing2}, {}},
+        EdgeCase{"NoStationsNearest", {}, {{"T", {1, 1}}}, kNearest, "-2", "3", {kMissing2}, {}},
         EdgeCase{"OneStationNearest", {{"S1", {0, 0, 0, 0, 0, 10, 1}}}, {{"T", {1, 1}}}, kNearest,
                  "-2", "1000", {{"10", "1"}}, {kMissing2}},
         // -9999 in the data is a number like any other; as a precipitation
