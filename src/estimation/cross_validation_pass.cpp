@@ -229,8 +229,8 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
       }
       for (int w = 0; w < run.summaryWords; ++w) {
         std::uint64_t any = 0;
-        for (int b = std::max(marks.base, w * 64); b < std::min(run.words, w * 64 + 64); ++b)
-          any |= std::uint64_t{marks.bits[b - marks.base] != 0} << (b & 63);
+        for (int word = std::max(marks.base, w * 64); word < std::min(run.words, w * 64 + 64); ++word)
+          any |= std::uint64_t{marks.bits[word - marks.base] != 0} << (word & 63);
         marks.summary[w] = any;
       }
     }
