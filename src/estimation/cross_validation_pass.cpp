@@ -49,7 +49,7 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int la
     } else if (run.UpperIsList(K, i)) {
       // The block's stations are next in the list: earlier tiles of the
       // row took those of lower blocks.
-      const int* list = run.UpperList(K, i);
+      const int* list = run.UpperList(i);
       const int count = run.upperCount[i];
       int taken = run.upperTaken[i];
       while (taken < count && list[taken] < end) {
@@ -181,6 +181,7 @@ void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) 
 // Leave-one-out, first step: for the stations at positions first .. last
 // of stationOrder, the neighbours of higher number.
 void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
+  std::size_t room = run.upperRegion[first / kNeighbourTask];
   for (int from = first; from <= last;) {
     const int to = GroupEnd(run.stationOrder, run.stationCell, from, last);
     double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
@@ -216,11 +217,14 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
       const int b = i / run.block;
       run.upperCount[i] = kept;
       run.upperTaken[i] = 0;
+      run.upperAt[i] = room;
       if (run.UpperIsAll(i)) continue;
       if (run.UpperIsList(b, i)) {
-        std::copy(s.neighbours.data(), s.neighbours.data() + kept, run.UpperList(b, i));
+        std::copy(s.neighbours.data(), s.neighbours.data() + kept, run.UpperList(i));
+        room += (static_cast<std::size_t>(kept) + 1) / 2;
         continue;
       }
+      room += static_cast<std::size_t>(run.words - run.FirstWord(b));
       const Marks marks = run.UpperMarks(b, i);
       std::fill(marks.bits, marks.bits + (run.words - marks.base), 0);
       for (int k = 0; k < kept; ++k) {

@@ -14,7 +14,6 @@
 #include "estimation/station_grid.h"
 #include "estimation/weighted_sums.h"
 #include "model/datasets.h"
-#include "model/large_block_allocator.h"
 
 namespace kes::engine {
 
@@ -36,11 +35,6 @@ struct Marks {
   std::uint64_t* bits;
   int base;
   std::uint64_t* summary;
-};
-
-struct LargeBlockDeleter {
-  std::size_t bytes = 0;
-  void operator()(void* block) const { FreeLargeBlock(block, bytes); }
 };
 
 // Everything the tasks share, laid out once per run and only read by them.
@@ -87,13 +81,16 @@ struct RunData {
   // Leave-one-out: per station its weight sum, and its neighbours of higher
   // number: nothing where every station above it is in reach, a list in
   // file order where that takes no more room than bits over the stations
-  // above it (few in reach), else those bits with a summary. Station i of
-  // block K has room for words - K * block / 64 words of bits, from
-  // upperStart[K] + (i - K * block) times that. The tasks write them, each
-  // its own stations.
+  // above it would (few in reach), else those bits with a summary. Each
+  // task that finds neighbours has room for the bits of all its stations
+  // from upperRegion[task] (in words) and packs them there from the start,
+  // so that only what is written is ever touched: at most the bits of every
+  // station over the stations above it, whatever the radius. upperAt tells
+  // where each station's begin.
   std::unique_ptr<double[]> stationWeightSum;
-  std::unique_ptr<void, LargeBlockDeleter> upper;
-  std::vector<std::size_t> upperStart;
+  std::unique_ptr<std::byte[]> upper;
+  std::vector<std::size_t> upperRegion;
+  std::unique_ptr<std::size_t[]> upperAt;
   std::unique_ptr<int[]> upperCount;   // per station: its neighbours above it
   std::unique_ptr<int[]> upperTaken;   // per station: how many of its list the tiles took
   std::unique_ptr<std::uint64_t[]> upperSummary;  // per station summaryWords
@@ -113,15 +110,12 @@ struct RunData {
   int EndWord(int b) const { return std::min(words, (b + 1) * block / 64); }
   // Station i of block b: its room, whether it holds a list, the list, the
   // bits.
-  void* UpperRoom(int b, int i) const {
-    return static_cast<std::uint64_t*>(upper.get()) + upperStart[b] +
-           static_cast<std::size_t>(i - b * block) * static_cast<std::size_t>(words - FirstWord(b));
-  }
+  std::byte* UpperRoom(int i) const { return upper.get() + upperAt[i] * sizeof(std::uint64_t); }
   bool UpperIsAll(int i) const { return upperCount[i] == stationCount - i; }
   bool UpperIsList(int b, int i) const { return upperCount[i] <= 2 * (words - FirstWord(b)); }
-  int* UpperList(int b, int i) const { return static_cast<int*>(UpperRoom(b, i)); }
+  int* UpperList(int i) const { return reinterpret_cast<int*>(UpperRoom(i)); }
   Marks UpperMarks(int b, int i) const {
-    return {static_cast<std::uint64_t*>(UpperRoom(b, i)), FirstWord(b),
+    return {reinterpret_cast<std::uint64_t*>(UpperRoom(i)), FirstWord(b),
             upperSummary.get() + static_cast<std::size_t>(i) * summaryWords};
   }
   const double* SeaLevelOf(int j) const { return seaLevel.data() + static_cast<std::size_t>(j) * padded; }

@@ -105,14 +105,17 @@ void Prepare(RunData& run) {
   run.words = n / 64 + 1;
   run.summaryWords = run.words / 64 + 1;
   run.stationWeightSum.reset(new double[n + 1]());
-  run.upperStart.assign(run.blocks + 1, 0);
-  for (int b = 0; b < run.blocks; ++b)
-    run.upperStart[b + 1] = run.upperStart[b] + static_cast<std::size_t>(run.block) *
-                                                    static_cast<std::size_t>(run.words - run.FirstWord(b));
-  // Left uninitialised: each station's room is written by the task that
-  // finds its neighbours, on the worker that runs it.
-  const std::size_t bytes = run.upperStart[run.blocks] * sizeof(std::uint64_t);
-  run.upper = std::unique_ptr<void, LargeBlockDeleter>(AllocateLargeBlock(bytes), LargeBlockDeleter{bytes});
+  const int tasks = (n + kNeighbourTask - 1) / kNeighbourTask;
+  run.upperRegion.assign(tasks + 1, 0);
+  for (int g = 0; g < n; ++g) {
+    const int i = run.stationOrder[g];
+    run.upperRegion[g / kNeighbourTask + 1] += static_cast<std::size_t>(run.words - run.FirstWord(i / run.block));
+  }
+  for (int task = 0; task < tasks; ++task) run.upperRegion[task + 1] += run.upperRegion[task];
+  // Left uninitialised: each task writes its own region, on the worker that
+  // runs it, and no more of it than it needs.
+  run.upper.reset(new std::byte[run.upperRegion[tasks] * sizeof(std::uint64_t)]);
+  run.upperAt.reset(new std::size_t[n + 1]);
   run.upperCount.reset(new int[n + 1]);
   run.upperTaken.reset(new int[n + 1]);
   run.upperSummary.reset(new std::uint64_t[static_cast<std::size_t>(n + 1) * run.summaryWords]);
