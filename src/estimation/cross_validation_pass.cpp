@@ -250,18 +250,24 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
 void CrossTile(const RunData& run, Scratch& s, int K, int M) {
   const int w0 = run.FirstWord(M);
   const int w1 = run.EndWord(M);
-  if (run.records != nullptr) {
-    // The column block's records are reached in no order: ask for all of
-    // them at once, as one stream.
-    const char* from = reinterpret_cast<const char*>(run.RecordOf(run.BlockFirst(M)));
-    const char* to = reinterpret_cast<const char*>(run.RecordOf(run.BlockLast(M) + 1));
-    for (; from < to; from += 64) __builtin_prefetch(from, 1);
-  }
-  if (run.padded > 8) s.RaiseTile(run, K, M);
+  const int end = std::min(run.stationCount + 1, (M + 1) * run.block);
+  bool prepared = false;
   Cursor cursor{run.BlockFirst(K), w0};
   while (cursor.point <= run.BlockLast(K)) {
-    const int runs =
-        GatherAndWeigh(run, s, cursor, K, run.BlockLast(K), w0, w1, std::min(run.stationCount + 1, (M + 1) * run.block));
+    const int runs = GatherAndWeigh(run, s, cursor, K, run.BlockLast(K), w0, w1, end);
+    if (runs == 0) continue;
+    if (!prepared) {
+      prepared = true;
+      if (run.padded > 8) s.RaiseTile(run, K, M);
+      if (run.records != nullptr && s.runStart[runs] >= run.block / 2) {
+        // Pairs enough to reach much of the column block, whose records
+        // they reach in no order: ask for all of them at once, as one
+        // stream.
+        const char* from = reinterpret_cast<const char*>(run.RecordOf(run.BlockFirst(M)));
+        const char* to = reinterpret_cast<const char*>(run.RecordOf(run.BlockLast(M) + 1));
+        for (; from < to; from += 64) __builtin_prefetch(from, 1);
+      }
+    }
     if (run.padded == 0) {
       AddBothWays<0>(run, s, runs);
     } else if (run.padded == 4) {
