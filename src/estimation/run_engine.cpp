@@ -56,6 +56,27 @@ void OrderByCell(const StationGrid& grid, const std::vector<double>& x, const st
   for (int p = 1; p <= points; ++p) order[start[cellOf[p] + 1]++] = p;
 }
 
+// About how many stations are in reach of a station, from a sample of
+// them.
+double NeighboursPerStation(const RunData& run) {
+  const int n = run.stationCount;
+  const int step = std::max(1, n / 64);
+  long long found = 0;
+  int sampled = 0;
+  for (int i = 1; i <= n; i += step, ++sampled) {
+    const double x = run.sx[i], y = run.sy[i];
+    run.grid.ForEachCandidateRun(x, y, run.radius, [&](const int*, const double* xs, const double* ys, int count) {
+      for (int c = 0; c < count; ++c) {
+        const double dx = x - xs[c];
+        const double dy = y - ys[c];
+        const double squared = dx * dx + dy * dy;
+        found += (squared > 0.0) & (squared <= run.reachSquared);
+      }
+    });
+  }
+  return sampled > 0 ? static_cast<double>(found) / sampled : 0.0;
+}
+
 void Prepare(RunData& run) {
   const ReferenceDataset& ref = *run.ref;
   const int n = run.stationCount;
@@ -98,9 +119,14 @@ void Prepare(RunData& run) {
   OrderByCell(run.grid, tx, ty, run.targetOrder, run.targetCell);
   OrderByCell(run.grid, run.sx, run.sy, run.stationOrder, run.stationCell);
 
-  // About forty blocks: enough tiles for the leave-one-out pass to keep
-  // every worker busy, few enough that each tile holds real work.
-  if (run.block == 0) run.block = std::clamp((n + 1 + 40 * 64 - 1) / (40 * 64) * 64, 64, 1024);
+  if (run.block == 0) {
+    // Up to forty blocks, enough tiles for the leave-one-out pass to keep
+    // every worker busy; but no more blocks than a station has neighbours:
+    // a tile goes through all its row block's stations, which is wasted
+    // where few of them have a neighbour in the column block.
+    const int blocks = std::clamp(static_cast<int>(NeighboursPerStation(run)), 1, 40);
+    run.block = std::clamp((n + 1 + blocks * 64 - 1) / (blocks * 64) * 64, 64, 1024);
+  }
   run.blocks = (n + run.block) / run.block;
   run.words = n / 64 + 1;
   run.summaryWords = run.words / 64 + 1;
