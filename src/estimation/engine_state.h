@@ -17,8 +17,8 @@
 
 namespace kes::engine {
 
-// Targets per task of the first pass, and at most per group of targets in
-// one cell of the station grid.
+// Targets per task of the first pass; points at most per group of
+// neighbours (targets, or stations, of one cell of the station grid).
 constexpr int kTargetTask = 32;
 constexpr int kGroup = 16;
 // Stations per span of a group's candidates: their values for many
@@ -37,10 +37,12 @@ struct Marks {
   std::uint64_t* summary;
 };
 
-// Everything the tasks share, laid out once per run and only read by them.
-// Every result must be bit-identical to the plain loop, so every value here
-// is computed by the same expressions in the same order as that loop
-// computes it.
+// Everything the tasks share, laid out once per run. A task writes only
+// what belongs to its own points or stations (their neighbours, records,
+// sums and weight sums, result rows), at a time the schedule gives it to
+// that task alone. Every result must be bit-identical to the plain loop, so
+// every value here is computed by the same expressions in the same order as
+// that loop computes it.
 struct RunData {
   const ReferenceDataset* ref = nullptr;
   const TargetDataset* targets = nullptr;
