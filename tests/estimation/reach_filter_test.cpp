@@ -62,7 +62,7 @@ TEST(KeepInReach, KeepsWhatThePlainTestKeepsInOrder) {
           KeepInReach(xs.data(), ys.data(), ids.data(), 0, length, px, py, reach, out.data(), squares.data());
       ASSERT_EQ(kept, static_cast<int>(expectedIds.size())) << "length " << length;
       EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + kept), expectedIds);
-      EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+      if (kept > 0) EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
     }
   }
 }
