@@ -3,25 +3,18 @@
 // from the reference stations (EstimateTargets), and for every reference
 // station a leave-one-out estimate from the other stations (CrossValidate).
 // Core logic only; the window turns the progress callback into ProgressBar1.
+// The methods are defined in estimation_method.h; the run makes its results
+// with the engine of run_engine.h.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "estimation/estimation_method.h"
 #include "model/datasets.h"
 
 namespace kes {
-
-enum class EstimationMethod { MinimumDistance, Interpolation };
-
-constexpr double InitialMinDistance = 9999.0;
-
-struct RunSettings {
-  EstimationMethod Method = EstimationMethod::Interpolation;
-  std::int16_t WeightExponent = -2;  // n of w = d^n
-  double SearchRadius = 3.0;         // degrees
-};
 
 // The exponent box: its leading number rounded half to even; empty when the
 // rounded value does not fit 16 bits (the run is then refused).

@@ -24,20 +24,37 @@ class StationGrid {
   // `radius` of (px, py), and possibly others.
   template <typename Visit>
   void ForEachCandidateRun(double px, double py, double radius, Visit&& visit) const {
-    if (!(radius > 0.0) || !std::isfinite(px) || !std::isfinite(py) || cells_x_ == 0) return;
-    const double reachX = Reach(px, radius);
-    const double reachY = Reach(py, radius);
-    const int x0 = Cell(px - reachX, min_x_, cells_x_);
-    const int x1 = Cell(px + reachX, min_x_, cells_x_);
-    const int y0 = Cell(py - reachY, min_y_, cells_y_);
-    const int y1 = Cell(py + reachY, min_y_, cells_y_);
-    for (int cy = y0; cy <= y1; ++cy) {
+    ForEachCandidateRunInBox(px, px, py, py, radius, visit);
+  }
+
+  // The same for every point of the box [x0, x1] x [y0, y1] at once.
+  template <typename Visit>
+  void ForEachCandidateRunInBox(double x0, double x1, double y0, double y1, double radius,
+                                Visit&& visit) const {
+    if (!(radius > 0.0) || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) ||
+        !std::isfinite(y1) || cells_x_ == 0) {
+      return;
+    }
+    const int cx0 = Cell(x0 - Reach(x0, radius), min_x_, cells_x_);
+    const int cx1 = Cell(x1 + Reach(x1, radius), min_x_, cells_x_);
+    const int cy0 = Cell(y0 - Reach(y0, radius), min_y_, cells_y_);
+    const int cy1 = Cell(y1 + Reach(y1, radius), min_y_, cells_y_);
+    for (int cy = cy0; cy <= cy1; ++cy) {
       const int row = cy * cells_x_;
-      const int begin = start_[row + x0];
-      const int end = start_[row + x1 + 1];
+      const int begin = start_[row + cx0];
+      const int end = start_[row + cx1 + 1];
       if (end > begin) visit(ids_.data() + begin, xs_.data() + begin, ys_.data() + begin, end - begin);
     }
   }
+
+  // The cell that holds (x, y), points beyond the stations taking the
+  // nearest edge cell; -1 for a position that is not finite or a grid
+  // without stations. Points of one cell share most of their candidates.
+  int CellOf(double x, double y) const {
+    if (!std::isfinite(x) || !std::isfinite(y) || cells_x_ == 0) return -1;
+    return Cell(y, min_y_, cells_y_) * cells_x_ + Cell(x, min_x_, cells_x_);
+  }
+  int CellCount() const { return cells_x_ * cells_y_; }
 
  private:
   // How far the box around a point reaches. A distance within the radius

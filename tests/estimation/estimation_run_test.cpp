@@ -1,7 +1,10 @@
 #include "estimation/estimation_run.h"
+#include "estimation/run_engine.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <stdexcept>
@@ -12,7 +15,6 @@
 #include "model/numbers.h"
 #include "support_datasets.h"
 #include "support_failing_allocation.h"
-#include "support_literal_run.h"
 
 namespace kes {
 namespace {
@@ -87,7 +89,7 @@ TEST_P(GoldenRun, MatchesHandComputedEstimates) {
   EXPECT_EQ(Columns1To5(r.RefEstimate, 4), interpolation ? missing : zero);
   EXPECT_EQ(Columns1To5(r.RefEstimate, 5), zero);
 
-  EXPECT_TRUE(SameBits(r.TargetEstimate, test::LiteralRun(ref, targets, s).TargetEstimate));
+  EXPECT_TRUE(SameBits(r.TargetEstimate, PlainRun(ref, targets, s).TargetEstimate));
 }
 
 const std::vector<std::string> kMissing3 = {"-9999", "-9999", "-9999"};
@@ -181,9 +183,9 @@ TEST_P(EdgeCases, GiveTheExpectedEstimates) {
       EXPECT_EQ(ParamTexts(r.TargetEstimate, i), c.targetEstimates[i - 1]) << "target " << i;
     for (int i = 1; i <= ref.RefCount; ++i)
       EXPECT_EQ(ParamTexts(r.RefEstimate, i), c.stationEstimates[i - 1]) << "station " << i;
-    const RunResult literal = test::LiteralRun(ref, targets, s);
-    EXPECT_TRUE(SameBits(r.TargetEstimate, literal.TargetEstimate));
-    EXPECT_TRUE(SameBits(r.RefEstimate, literal.RefEstimate));
+    const RunResult plain = PlainRun(ref, targets, s);
+    EXPECT_TRUE(SameBits(r.TargetEstimate, plain.TargetEstimate));
+    EXPECT_TRUE(SameBits(r.RefEstimate, plain.RefEstimate));
   }
 }
 
@@ -220,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "5", {{"40", "4"}}, {{"40", "4"}, {"40", "4"}, {"10", "1"}}},
         EdgeCase{"OneStation", {{"S1", {0, 0, 0, 0, 0, 10, 1}}}, {{"T", {1, 1}}}, kInterp, "-2",
                  "3", {{"10", "1"}}, {kMissing2}},
+        EdgeCase{"NoStations", {}, {{"T", {1, 1}}}, kInterp, "-2", "3", {kMissing2}, {}},
+        EdgeCase{"NoStationsNearest", {}, {{"T", {1, 1}}}, kNearest, "-2", "3", {kMissing2}, {}},
         EdgeCase{"OneStationNearest", {{"S1", {0, 0, 0, 0, 0, 10, 1}}}, {{"T", {1, 1}}}, kNearest,
                  "-2", "1000", {{"10", "1"}}, {kMissing2}},
         // -9999 in the data is a number like any other; as a precipitation
@@ -293,16 +297,21 @@ std::string Named(char prefix, int number) {
   return name;
 }
 
-// Random datasets with co-located points and points exactly at the radius,
-// against the plain loop, on one thread and on several.
-TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
-  std::mt19937_64 rng(20261214);
+struct RandomData {
+  ReferenceDataset ref;
+  TargetDataset targets;
+};
+
+// Random stations and targets with co-located points and points exactly at
+// the radius; `params` parameters of temperature-, precipitation- and
+// other type in turn.
+RandomData MakeRandomData(std::uint64_t seed, int params) {
+  std::mt19937_64 rng(seed);
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   std::uniform_int_distribution<int> pick(0, 9);
 
   std::vector<std::string> names = {"Lon", "Lat", "Alt", "TLR", "PLR"};
-  // Temperature-, precipitation- and other-type parameters in turn.
-  for (int p = 0; p < 20; ++p) names.push_back(Named(p % 3 == 0 ? 'T' : p % 3 == 1 ? 'P' : 'S', p));
+  for (int p = 0; p < params; ++p) names.push_back(Named(p % 3 == 0 ? 'T' : p % 3 == 1 ? 'P' : 'S', p));
 
   const auto position = [&](std::vector<double>& v) {
     // Half the points on a coarse lattice, so distances hit the radius
@@ -323,7 +332,7 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
     v[3] = uniform(rng);
     v[4] = uniform(rng) * 5;
     for (std::size_t c = 5; c < v.size(); ++c) v[c] = uniform(rng) * 100;
-    if (j % 37 == 0) v[6] = MissingValue;
+    if (j % 37 == 0 && v.size() > 6) v[6] = MissingValue;
     stations[j] = Row{Named('S', static_cast<int>(j)), v};
   }
   for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -338,24 +347,82 @@ TEST(Differential, EngineMatchesLiteralLoopBitForBit) {
     }
     targets[i] = Row{Named('T', static_cast<int>(i)), v};
   }
-  const ReferenceDataset ref = MakeReference(names, stations);
-  const TargetDataset tgt = MakeTargets(ref, targets);
+  RandomData d;
+  d.ref = MakeReference(names, stations);
+  d.targets = MakeTargets(d.ref, targets);
+  return d;
+}
 
+// The engine with the smallest pieces of work: a few pairs at a time and
+// blocks of 64 stations, so that every way of splitting the work is taken.
+RunResult EstimateInSmallPieces(const ReferenceDataset& ref, const TargetDataset& targets,
+                                const RunSettings& s, int threads) {
+  RunResult r;
+  r.TargetEstimate = Table(targets.TargetCount, ref.ColCount);
+  r.RefEstimate = Table(ref.RefCount, ref.ColCount);
+  RunEngine(ref, targets, s, r, {}, threads, EngineCuts{64, 64});
+  return r;
+}
+
+// Against the plain loop, on one thread and on several, as the run makes it
+// and in the smallest pieces.
+void ExpectEngineMatchesPlainLoop(const RandomData& d, EstimationMethod method, const char* exponent,
+                                  const char* radius) {
+  const RunSettings s = Settings(method, exponent, radius);
+  const RunResult plain = PlainRun(d.ref, d.targets, s);
+  for (int threads : {1, 8}) {
+    for (bool small : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (method == kInterp ? "interpolation" : "nearest") << " with "
+                                      << d.ref.ColCount - 5 << " parameters, radius " << radius
+                                      << " exponent " << exponent << " threads " << threads
+                                      << (small ? " in small pieces" : ""));
+      const RunResult r = small ? EstimateInSmallPieces(d.ref, d.targets, s, threads)
+                                : Estimate(d.ref, d.targets, s, threads);
+      EXPECT_TRUE(SameBits(r.TargetEstimate, plain.TargetEstimate));
+      EXPECT_TRUE(SameBits(r.RefEstimate, plain.RefEstimate));
+    }
+  }
+}
+
+TEST(Differential, EngineMatchesPlainLoopBitForBit) {
+  // 27 parameters: the sums go in groups of 16, 8 and 4 of them.
+  const RandomData d = MakeRandomData(20261214, 27);
   for (EstimationMethod method : {kInterp, kNearest}) {
     for (const char* radius : {"1e-300", "0.001", "0.5", "1", "1.5", "2.5", "1000"}) {
       for (const char* exponent : {"-2", "-1", "0", "3", "-300"}) {
         if (method == kNearest && std::string(exponent) != "-2") continue;
-        const RunSettings s = Settings(method, exponent, radius);
-        const RunResult literal = test::LiteralRun(ref, tgt, s);
-        for (int threads : {1, 8}) {
-          SCOPED_TRACE(testing::Message() << (method == kInterp ? "interpolation" : "nearest")
-                                          << " radius " << radius << " exponent " << exponent
-                                          << " threads " << threads);
-          const RunResult r = Estimate(ref, tgt, s, threads);
-          EXPECT_TRUE(SameBits(r.TargetEstimate, literal.TargetEstimate));
-          EXPECT_TRUE(SameBits(r.RefEstimate, literal.RefEstimate));
-        }
+        ExpectEngineMatchesPlainLoop(d, method, exponent, radius);
       }
+    }
+  }
+}
+
+// Few parameters take their own ways through the leave-one-out pass.
+TEST(Differential, FewParametersMatchThePlainLoopBitForBit) {
+  for (int params : {0, 1, 2, 3, 4, 6, 8}) {
+    const RandomData d = MakeRandomData(7001 + params, params);
+    for (const char* radius : {"0.5", "1.5", "2.5", "1000"}) ExpectEngineMatchesPlainLoop(d, kInterp, "-2", radius);
+  }
+}
+
+// The engine tests reach on square sums: s <= SquaredReach(r) must say
+// exactly what sqrt(s) <= r says, for every s >= 0.
+TEST(SquaredReach, AgreesWithTheSquareRootAtTheBoundary) {
+  const double radii[] = {0.0,    -0.0,   -1.0,  1e-300, 1e-160, 4.9e-324, 0.1,     0.5,  1.0,   2.0,
+                          2.0000002, 3.0, 1e10,  1e154,  1e200,  DBL_MAX,  -HUGE_VAL, 7.5,  1000.0};
+  for (const double r : radii) {
+    const double limit = SquaredReach(r);
+    std::vector<double> near = {0.0, DBL_MIN, 4.9e-324, r * r, DBL_MAX, HUGE_VAL};
+    double above = std::max(limit, 0.0), below = above;
+    for (int k = 0; k < 6; ++k) {
+      near.push_back(above);
+      near.push_back(below);
+      above = std::nextafter(above, HUGE_VAL);
+      below = std::nextafter(below, 0.0);
+    }
+    for (const double s : near) {
+      if (!(s >= 0.0)) continue;
+      EXPECT_EQ(s <= limit, std::sqrt(s) <= r) << "radius " << r << " square sum " << s;
     }
   }
 }
@@ -422,7 +489,7 @@ TEST(Refusal, InconsistentTablesOrRadiusGiveNoResult) {
 TEST(Refusal, FailedAllocationAnywhereEndsTheRunQuietly) {
   const ReferenceDataset ref = test::GoldenReference();
   const TargetDataset targets = test::GoldenTargets(ref);
-  const RunResult literal = test::LiteralRun(ref, targets, RunSettings{});
+  const RunResult plain = PlainRun(ref, targets, RunSettings{});
   for (int threads : {1, 4}) {
     for (long n = 0;; ++n) {
       test::FailAllocationAfter(n);
@@ -431,8 +498,8 @@ TEST(Refusal, FailedAllocationAnywhereEndsTheRunQuietly) {
       const bool failed = test::AllocationFailed();
       test::FailAllocationAfter(-1);
       if (r) {
-        EXPECT_TRUE(SameBits(r->TargetEstimate, literal.TargetEstimate)) << n;
-        EXPECT_TRUE(SameBits(r->RefEstimate, literal.RefEstimate)) << n;
+        EXPECT_TRUE(SameBits(r->TargetEstimate, plain.TargetEstimate)) << n;
+        EXPECT_TRUE(SameBits(r->RefEstimate, plain.RefEstimate)) << n;
       }
       if (!failed) {
         EXPECT_TRUE(r.has_value());

@@ -1,0 +1,44 @@
+#include "estimation/engine_state.h"
+
+namespace kes::engine {
+
+Scratch MakeScratch(const RunData& run) {
+  Scratch s;
+  if (run.method != EstimationMethod::Interpolation) return s;
+  const int capacity = std::max(run.pairCapacity, run.block);
+  s.capacity = capacity;
+  const int runs = std::max(kGroup, run.block) + 1;
+  s.runPoint.Make(runs);
+  s.runStart.Make(runs + 1);
+  // Room for the three values that the test of reach may write beyond.
+  s.pairStation.Make(capacity + 4);
+  s.pairWeight.Make(capacity + 4);
+  s.columnStart.Make(run.block + 1);
+  s.columnStation.Make(capacity);
+  s.columnWeight.Make(capacity);
+  s.groupBits.Make(run.words);
+  s.groupStation.Make(run.stationCount + 64);
+  s.groupX.Make(run.stationCount + 64);
+  s.groupY.Make(run.stationCount + 64);
+  s.neighbours.Make(run.stationCount + 64);
+  s.neighbourSquares.Make(run.stationCount + 64);
+  s.targetRaise.Make(static_cast<std::size_t>(kGroup) * run.padded);
+  s.targetWeightSum.Make(kGroup);
+  if (run.padded > 8) {
+    s.rowRaise.Make(static_cast<std::size_t>(run.block) * run.padded);
+    s.columnRaise.Make(static_cast<std::size_t>(run.block) * run.padded);
+  }
+  return s;
+}
+
+// The estimates of a point from its sums (which may be its own estimate
+// cells) and its weight sum.
+void FinishInterpolation(const RunData& run, double* estimate, const double* sums, double weightSum) {
+  // Columns 1 to 5 carry no estimate: their sums stay 0.
+  for (int k = 1; k < ColFirstParam && k <= run.colCount; ++k)
+    estimate[k] = InterpolatedEstimate(0.0, weightSum, false);
+  for (int q = 0; q < run.params; ++q)
+    estimate[ColFirstParam + q] = InterpolatedEstimate(sums[q], weightSum, run.paramIsPrecip[q]);
+}
+
+}  // namespace kes::engine

@@ -1,0 +1,16 @@
+#pragma once
+// The test of reach for a list of candidate stations, the innermost loop of
+// finding each point's stations.
+
+namespace kes {
+
+// Writes the number ids[c] of every candidate c in c0 .. c1 - 1 (position
+// xs[c], ys[c]) within reach of (px, py) to out, in the candidates' order,
+// with its square sum (dx * dx + dy * dy, PlanarDistance before its root) to
+// squares, and returns how many. In reach: a square sum above 0 and not
+// above reachSquared (SquaredReach of the radius). out and squares need room
+// for c1 - c0 + 3 values: up to three beyond the count may be written.
+int KeepInReach(const double* xs, const double* ys, const int* ids, int c0, int c1, double px, double py,
+                double reachSquared, int* out, double* squares);
+
+}  // namespace kes
