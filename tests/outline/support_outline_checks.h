@@ -187,11 +187,12 @@ struct OffGridVerticesFact {
 
 // Values off the 5-minute grid on the axis, counted four per segment (each
 // vertex inside a chain twice: as the end of one segment and the start of
-// the next).
+// the next); with atLeast, that many or more (a ring that has some).
 struct OffGridCountFact {
   Span span;
   Axis axis = Axis::Both;
   int values = 0;
+  bool atLeast = false;
 };
 
 // Of all values of the span, this share lies on the 5-minute grid ("97.0"

@@ -301,7 +301,9 @@ class RunChecker {
       const float vals[4] = {b_[i].Lon1, b_[i].Lat1, b_[i].Lon2, b_[i].Lat2};
       for (int k = 0; k < 4; ++k) count += OnAxis(g.axis, k % 2 == 0) && OffGrid(vals[k]);
     }
-    if (count != g.values) f_.push_back(what + ": " + std::to_string(count) + ", not " + std::to_string(g.values));
+    if (g.atLeast ? count < g.values : count != g.values)
+      f_.push_back(what + ": " + std::to_string(count) + (g.atLeast ? ", fewer than " : ", not ") +
+                   std::to_string(g.values));
   }
 
   void OnGridShare(const OnGridShareFact& g) {
