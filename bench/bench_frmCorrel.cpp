@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 #include "app/forms.h"
 #include "app/frmMain.h"
 

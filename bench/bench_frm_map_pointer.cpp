@@ -13,7 +13,7 @@
 
 #include "app/forms.h"
 #include "app/frmMain.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 #include "outline/world_outline.h"
 
 using namespace kes;

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 
 namespace kes {
 

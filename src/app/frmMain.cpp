@@ -26,7 +26,7 @@
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
 #include "import/reader.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 #include "model/map_extent.h"
 
 namespace kes {

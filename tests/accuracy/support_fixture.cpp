@@ -53,8 +53,8 @@ PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs) {
 PlotData FixtureRun() {
   PlotData d;
   ImportedData data;
-  if (ApplyImportFile(data, DataKind::Reference, KES_TEST_DATA "/ref.csv") ||
-      ApplyImportFile(data, DataKind::Target, KES_TEST_DATA "/targets.csv")) {
+  if (ApplyImportFile(data, DataKind::Reference, KES_ACCURACY_DATA "/ref.csv") ||
+      ApplyImportFile(data, DataKind::Target, KES_ACCURACY_DATA "/targets.csv")) {
     return d;  // empty: every test on it fails
   }
   const auto settings = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");

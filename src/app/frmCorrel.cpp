@@ -1,4 +1,4 @@
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +24,7 @@
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 #include "map/map_surface.h"
 #include "model/numbers.h"
 

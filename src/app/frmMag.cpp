@@ -1,4 +1,4 @@
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -17,17 +17,17 @@
 #include <QtTest>
 
 #include "accuracy/correlation.h"
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 #include "app/common_dialog.h"
 #include "app/forms.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 #include "map/map_surface.h"
 // The Qt Test binaries are built from one source each: the in-memory
 // datasets of the logic tests come in with it.
-#include "support_fixture.cpp"
+#include "accuracy/support_fixture.cpp"
 
 using namespace kes;
 
@@ -74,9 +74,9 @@ class TstFrmCorrel : public QObject {
     ShowCorrelForm();
   }
   void ImportFixtureAndRun() {
-    nextFile_ = KES_TEST_DATA "/ref.csv";
+    nextFile_ = KES_ACCURACY_DATA "/ref.csv";
     main_->ImportReference();
-    nextFile_ = KES_TEST_DATA "/targets.csv";
+    nextFile_ = KES_ACCURACY_DATA "/targets.csv";
     main_->ImportTargets();
     main_->Text3->setText("2");
     main_->RunEstimation();

@@ -18,7 +18,7 @@
 #include "app/forms.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
 #include "map/magnifier.h"
 
 using namespace kes;
@@ -425,4 +425,4 @@ class TestMagnifier : public QObject {
 };
 
 QTEST_MAIN(TestMagnifier)
-#include "tst_magnifier.moc"
+#include "tst_frmMag.moc"
