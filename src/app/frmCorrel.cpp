@@ -252,7 +252,7 @@ void FrmCorrel::IdentifyStation(float x, float y) {
   Picture3Surface().SetToolTipText(
       QString::fromStdString(IdentificationTooltip(main->Reference, found.back(), selectedCol_)));
   MarkIdentifiedStations(main->Picture1Surface(), magnifier, main->Reference, found,
-                         main->Text3->text().toStdString());
+                         main->Radius().Lenient);
 }
 
 void FrmCorrel::RunCloseHandler() {

@@ -28,13 +28,6 @@ namespace kes {
 namespace {
 
 
-// SearchRadius, read leniently from the main window's radius box; NaN when
-// the number lies beyond a double, which leaves every size undrawable.
-double SearchRadius(const FrmMain& main) {
-  return LeadingNumber(main.Text3->text().toStdString())
-      .value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
 QString SiteName(const std::vector<std::string>& names, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < names.size()
              ? QString::fromStdString(names[static_cast<std::size_t>(i)])
@@ -45,7 +38,7 @@ QString SiteName(const std::vector<std::string>& names, int i) {
 // the magnifier redrawn around (x, y). A radius without a drawable view
 // ignores the click before anything is wiped.
 void MagnifyAt(FrmMain& main, float x, float y) {
-  const double r = SearchRadius(main);
+  const double r = main.Radius().Lenient;
   if (!MagnifierScale(x, y, MagnifierZoom, r)) return;
   MapSurface& map = main.Picture1Surface();
   if (!map.Wipe()) return;
@@ -53,12 +46,12 @@ void MagnifyAt(FrmMain& main, float x, float y) {
   if (!DrawFootprint(map, x, y, r)) return;
   // Created here if need be, but shown only once its view is drawn.
   MagForm();
-  DrawMagnifier(x, y, MagnifierZoom);
+  DrawMagnifier(x, y, MagnifierZoom, r);
 }
 
 // One pointer move over either map: naming in `named`'s tooltip, both maps
 // cleared, the targets redrawn and every hovered target highlighted.
-void HoverSites(FrmMain& main, const HoverSquare& square, MapSurface& named) {
+void HoverSites(FrmMain& main, const HoverSquare& square, MapSurface& named, double radius) {
   const int station = StationUnder(main.Reference, square);
   if (station > 0) named.SetToolTipText(SiteName(main.Reference.RefName, station));
   main.Picture1Surface().Clear();
@@ -67,11 +60,10 @@ void HoverSites(FrmMain& main, const HoverSquare& square, MapSurface& named) {
   mag->Picture2Surface().Clear();
   if (!main.TargetLoaded) return;
   if (!main.DrawTargets()) return;
-  const double r = SearchRadius(main);
   for (int i : TargetsUnder(main.Targets, square)) {
     named.SetToolTipText(SiteName(main.Targets.TargetName, i));
     if (!DrawTargetHighlight(main.Picture1Surface(), mag->Picture2Surface(),
-                             main.Targets.TargetLon[i], main.Targets.TargetLat[i], r))
+                             main.Targets.TargetLon[i], main.Targets.TargetLat[i], radius))
       return;
   }
 }
@@ -160,10 +152,9 @@ void FrmMag::closeEvent(QCloseEvent* event) {
 // The handlers
 // ---------------------------------------------------------------------------
 
-void DrawMagnifier(float x, float y, float zoom) {
+void DrawMagnifier(float x, float y, float zoom, double r) {
   FrmMain* main = MainForm();
   if (!main) return;
-  const double r = SearchRadius(*main);
   const std::optional<MapScale> view = MagnifierScale(x, y, zoom, r);
   if (!view) return;
   FrmMag* mag = MagForm();
@@ -196,16 +187,17 @@ void ClickMagnifier(std::int16_t button, std::int16_t /*shift*/, float x, float 
 void HoverMap(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
   FrmMain* main = MainForm();
   if (!main) return;
-  HoverSites(*main, HoverSquare::OnMap(x, y), main->Picture1Surface());
+  HoverSites(*main, HoverSquare::OnMap(x, y), main->Picture1Surface(), main->Radius().Lenient);
 }
 
 void HoverMagnifier(std::int16_t /*button*/, std::int16_t /*shift*/, float x, float y) {
   FrmMain* main = MainForm();
   if (!main) return;
-  const float h = MagnifierHoverHalfSize(main->Text3->text().toStdString());
+  const SearchRadius r = main->Radius();
+  const float h = MagnifierHoverHalfSize(r.Strict);
   FrmMag* mag = MagForm();
   if (!mag) return;
-  HoverSites(*main, HoverSquare::OnMagnifier(x, y, h), mag->Picture2Surface());
+  HoverSites(*main, HoverSquare::OnMagnifier(x, y, h), mag->Picture2Surface(), r.Lenient);
 }
 
 void CloseMagnifier() {

@@ -39,9 +39,10 @@ class FrmMag : public QWidget {
 std::int16_t ButtonCode(Qt::MouseButtons buttons);
 std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers);
 
-// The magnifier's view centred on (x, y), drawn and committed, then the window
-// shown. Nothing happens for a radius that gives no drawable view.
-void DrawMagnifier(float x, float y, float zoom);
+// The magnifier's view centred on (x, y) for the radius, drawn and committed,
+// then the window shown. Nothing happens for a radius that gives no drawable
+// view.
+void DrawMagnifier(float x, float y, float zoom, double radius);
 
 void ClickMap(std::int16_t button, std::int16_t shift, float x, float y);
 void ClickMagnifier(std::int16_t button, std::int16_t shift, float x, float y);

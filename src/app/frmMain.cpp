@@ -22,6 +22,7 @@
 #include "app/forms.h"
 #include "app/guarded.h"
 #include "app/picture_box.h"
+#include "app/setting_boxes.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
@@ -242,14 +243,16 @@ void FrmMain::LoadMainWindow() {
   Command0->setFocus();
 }
 
-ExtentTexts FrmMain::Extent() const {
-  return {Text1[0]->text().toStdString(), Text1[1]->text().toStdString(),
-          Text2[0]->text().toStdString(), Text2[1]->text().toStdString()};
+MapScale FrmMain::ExtentScale() const {
+  return ReadExtentScale(Text1[0]->text().toStdString(), Text1[1]->text().toStdString(),
+                         Text2[0]->text().toStdString(), Text2[1]->text().toStdString());
 }
 
+SearchRadius FrmMain::Radius() const { return ReadSearchRadius(Text3->text().toStdString()); }
+
 bool FrmMain::DrawMapBackground() { return kes::DrawMapBackground(Picture1Surface()); }
-bool FrmMain::DrawBaseMap() { return kes::DrawBaseMap(Picture1Surface(), Extent(), Reference); }
-bool FrmMain::DrawTargets() { return kes::DrawTargets(Picture1Surface(), Extent(), Targets); }
+bool FrmMain::DrawBaseMap() { return kes::DrawBaseMap(Picture1Surface(), ExtentScale(), Reference); }
+bool FrmMain::DrawTargets() { return kes::DrawTargets(Picture1Surface(), ExtentScale(), Targets); }
 
 void FrmMain::InvalidateResults() {
   Picture1Surface().Clear();
@@ -405,8 +408,8 @@ void FrmMain::RunEstimation() {
   BeginBusy(static_cast<int>(Reference.RefCount) + static_cast<int>(Targets.TargetCount));
   const EstimationMethod method =
       Option1[1]->isChecked() ? EstimationMethod::Interpolation : EstimationMethod::MinimumDistance;
-  const auto settings = ReadRunSettings(method, Combo1->currentText().toStdString(),
-                                        Text3->text().toStdString());
+  const auto settings =
+      ReadRunSettings(method, Combo1->currentText().toStdString(), Radius().Lenient);
   std::optional<RunResult> result;
   if (settings) {
     result = ComputeRunResult(Reference, Targets, *settings,

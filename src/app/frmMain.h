@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/common_dialog.h"
+#include "app/setting_boxes.h"
 #include "map/base_map.h"
 #include "model/map_extent.h"
 #include "model/datasets.h"
@@ -76,9 +77,12 @@ class FrmMain : public QMainWindow {
   void SaveResult();
   void SaveAccuracy();
 
+  // The boxes' numbers as they stand now.
+  MapScale ExtentScale() const;
+  SearchRadius Radius() const;
+
   // The map routines on Picture1, with the scale read back from the extent
   // boxes; false when a drawing step was refused.
-  ExtentTexts Extent() const;
   bool DrawMapBackground();
   bool DrawBaseMap();
   bool DrawTargets();
