@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "accuracy/auto_scale.h"
 #include "accuracy/column_search.h"
@@ -19,12 +19,9 @@
 #include "accuracy/identification.h"
 #include "accuracy/matrix_file.h"
 #include "app/app_icon.h"
-#include "app/forms.h"
 #include "app/guarded.h"
-#include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
-#include "app/frmMag.h"
 #include "map/map_surface.h"
 #include "model/numbers.h"
 
@@ -32,22 +29,23 @@ namespace kes {
 
 namespace {
 
-
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-FrmCorrel::FrmCorrel(QWidget* parent) : QWidget(parent) {
+FrmCorrel::FrmCorrel(const Session& session, MainWindowHooks hooks, QWidget* parent)
+    : QWidget(parent), session_(session), hooks_(std::move(hooks)) {
   BuildControls();
 
   connect(Combo1, &QComboBox::activated, this, [this] { Guarded([this] { SelectParameter(); }); });
   for (QLineEdit* box : Text1) {
     connect(box, &QLineEdit::textChanged, this, [this] { Guarded([this] { ApplyAxisRange(); }); });
   }
-  connect(Picture3, &PictureBox::mouseDown, this, [this](Qt::MouseButton button, double, double) {
-    Guarded([&] { ShowScatterMenu(ButtonCode(button)); });
-  });
-  connect(Picture3, &PictureBox::mouseMove, this, [this](Qt::MouseButtons, double x, double y) {
+  connect(Picture3, &PictureBox::mouseDown, this,
+          [this](std::int16_t button, std::int16_t, double, double) {
+            Guarded([&] { ShowScatterMenu(button); });
+          });
+  connect(Picture3, &PictureBox::mouseMove, this, [this](std::int16_t, std::int16_t, double x, double y) {
     Guarded([&] {
       const auto px = ToFloat(view_.ViewX(x));
       const auto py = ToFloat(y);
@@ -60,7 +58,6 @@ FrmCorrel::FrmCorrel(QWidget* parent) : QWidget(parent) {
 
 void FrmCorrel::BuildControls() {
   setObjectName("frmCorrel");
-  setAttribute(Qt::WA_DeleteOnClose);
   // A tool window has no taskbar entry; fixed size, close button only.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -144,18 +141,14 @@ MapSurface& FrmCorrel::Picture3Surface() { return Picture3->Surface(); }
 void FrmCorrel::LoadAccuracyWindow() {
   Picture3Surface().SetBackColor(MapWhite);
   Picture3Surface().Clear();
-  const FrmMain* main = MainForm();
-  if (main) {
-    const ReferenceDataset& ref = main->Reference;
-    const int last = std::min<int>(ref.ColCount, static_cast<int>(ref.ColName.size()) - 1);
-    for (int i = ColFirstParam; i <= last; ++i) {
-      Combo1->addItem(QString::fromStdString(ref.ColName[static_cast<std::size_t>(i)]));
-    }
-    // Without parameter columns the list and its text stay empty.
-    Combo1->setEditText(last >= ColFirstParam
-                            ? QString::fromStdString(ref.ColName[ColFirstParam])
-                            : QString());
+  const ReferenceDataset& ref = session_.Reference;
+  const int last = std::min<int>(ref.ColCount, static_cast<int>(ref.ColName.size()) - 1);
+  for (int i = ColFirstParam; i <= last; ++i) {
+    Combo1->addItem(QString::fromStdString(ref.ColName[static_cast<std::size_t>(i)]));
   }
+  // Without parameter columns the list and its text stay empty.
+  Combo1->setEditText(last >= ColFirstParam ? QString::fromStdString(ref.ColName[ColFirstParam])
+                                            : QString());
   selectedCol_ = ColFirstParam;
   Label3->clear();
   rCol_ = 0;
@@ -164,10 +157,8 @@ void FrmCorrel::LoadAccuracyWindow() {
 }
 
 void FrmCorrel::AutoScale() {
-  const FrmMain* main = MainForm();
-  if (!main) return;
-  selectedCol_ = SearchColumn(main->Reference, Combo1->currentText().toStdString(), selectedCol_);
-  const auto range = ComputeAutoRange(main->Reference, main->Result, selectedCol_);
+  selectedCol_ = SearchColumn(session_.Reference, Combo1->currentText().toStdString(), selectedCol_);
+  const auto range = ComputeAutoRange(session_.Reference, session_.Result, selectedCol_);
   // Each write redraws at once, the first with the maximum box's old text.
   Text1[0]->setText(range ? QString::fromStdString(range->LowText()) : QString());
   Text1[1]->setText(range ? QString::fromStdString(range->HighText()) : QString());
@@ -176,13 +167,11 @@ void FrmCorrel::AutoScale() {
 }
 
 void FrmCorrel::DrawScatter() {
-  const FrmMain* main = MainForm();
-  if (!main) return;
   const std::string list = Combo1->currentText().toStdString();
   const std::string low = Text(Text1[0]);
   const std::string high = Text(Text1[1]);
   const ScatterDrawing drawing =
-      DrawScatterPlot(Picture3Surface(), main->Reference, main->Result,
+      DrawScatterPlot(Picture3Surface(), session_.Reference, session_.Result,
                       {list, low, high, selectedCol_});
   selectedCol_ = drawing.SelectedCol;
   if (drawing.View) view_ = *drawing.View;
@@ -225,46 +214,23 @@ void FrmCorrel::CopyScatter() {
 }
 
 void FrmCorrel::SaveMatrix() {
-  FrmMain* main = MainForm();
-  if (!main) return;
   if (!CommonDialog1.ShowSave(this)) return;
-  main->BeginBusy(main->Reference.RefCount);
-  try {
-    SaveMatrixFile(CommonDialog1.FileName(), main->Reference, main->Result, selectedCol_,
-                   [main](int row, int) { main->SetProgressValue(row); });
-  } catch (...) {
-  }
-  main->EndBusy();
+  hooks_.BeginBusy(session_.Reference.RefCount);
+  Guarded([this] {
+    SaveMatrixFile(CommonDialog1.FileName(), session_.Reference, session_.Result, selectedCol_,
+                   [this](int row, int) { hooks_.SetProgressValue(row); });
+  });
+  hooks_.EndBusy();
 }
 
 void FrmCorrel::IdentifyStation(float x, float y) {
-  FrmMain* main = MainForm();
-  if (!main) return;
-  main->Picture1Surface().Clear();
-  FrmMag* mag = MagForm();  // created hidden when it does not exist
-  MapSurface* magnifier = mag ? &mag->Picture2Surface() : nullptr;
-  if (magnifier) magnifier->Clear();
-  main->DrawTargets();
-
+  hooks_.ClearMaps();
   const std::vector<int> found =
-      StationsUnderPointer(main->Reference, main->Result, selectedCol_, view_.Width, x, y);
+      StationsUnderPointer(session_.Reference, session_.Result, selectedCol_, view_.Width, x, y);
   if (found.empty()) return;
-  Picture3Surface().SetToolTipText(
-      QString::fromStdString(IdentificationTooltip(main->Reference, found.back(), selectedCol_)));
-  MarkIdentifiedStations(main->Picture1Surface(), magnifier, main->Reference, found,
-                         main->Radius().Lenient);
-}
-
-void FrmCorrel::RunCloseHandler() {
-  if (closed_) return;
-  closed_ = true;
-  if (Closed) Closed();
-  Guarded([this] { CloseAccuracyWindow(); });
-}
-
-void FrmCorrel::closeEvent(QCloseEvent* event) {
-  RunCloseHandler();
-  event->accept();
+  Picture3Surface().SetToolTipText(QString::fromStdString(
+      IdentificationTooltip(session_.Reference, found.back(), selectedCol_)));
+  hooks_.MarkStations(found);
 }
 
 bool FrmCorrel::eventFilter(QObject* watched, QEvent* event) {
@@ -273,14 +239,6 @@ bool FrmCorrel::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void FrmCorrel::CloseAccuracyWindow() {
-  FrmMain* main = MainForm();
-  if (!main) return;
-  main->Command4->setEnabled(false);
-  main->Command5->setEnabled(false);
-  main->Command3->setFocus();
 }
 
 }  // namespace kes

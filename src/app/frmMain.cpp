@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,15 +20,12 @@
 #include <utility>
 
 #include "app/app_icon.h"
-#include "app/forms.h"
 #include "app/guarded.h"
 #include "app/picture_box.h"
-#include "app/setting_boxes.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
-#include "import/reader.h"
-#include "app/frmMag.h"
+#include "map/map_surface.h"
 #include "model/map_extent.h"
 
 namespace kes {
@@ -45,9 +43,17 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
-  detail::SetMainForm(this);
+FrmMain::FrmMain(QWidget* parent)
+    : QMainWindow(parent),
+      help_([] { return new FrmHelp(); }),
+      correl_([this] { return MakeCorrelForm(); }, [this] { CloseAccuracyWindow(); }) {
   BuildControls();
+  maps_ = std::make_unique<MapDisplay>(
+      session_, *Picture1,
+      MapDisplay::MainWindowHooks{
+          [this] { return ExtentScale(); }, [this] { return Radius(); },
+          // "Copy" runs inside exec, before the menu returns.
+          [this] { mnuRBTag->exec(QCursor::pos()); }, [this] { Command2->setFocus(); }});
   LoadMainWindow();
 
   connect(Combo1, &QComboBox::activated, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
@@ -72,7 +78,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
       if (typing) Text3->setFocus();
     });
   });
-  ConnectMainMapHandlers(*this);
+  connect(mnuCopyMap, &QAction::triggered, this, [this] { Guarded(this, [this] { maps_->CopyMap(); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] { Guarded(this, [this] { ShowHelp(); }); });
   connect(Command0, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportReference(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportTargets(); }); });
@@ -83,7 +89,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
 FrmMain::~FrmMain() {
   while (busyDepth_ > 0) EndBusy();
-  if (MainForm() == this) detail::SetMainForm(nullptr);
+}
+
+FrmCorrel* FrmMain::MakeCorrelForm() {
+  return new FrmCorrel(
+      session_,
+      FrmCorrel::MainWindowHooks{[this](int max) { BeginBusy(max); },
+                                 [this](int value) { SetProgressValue(value); },
+                                 [this] { EndBusy(); }, [this] { maps_->ClearForMarks(); },
+                                 [this](const std::vector<int>& stations) {
+                                   maps_->MarkStations(stations);
+                                 }});
 }
 
 int FrmMain::TwipsX(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
@@ -217,8 +233,8 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::LoadMainWindow() {
-  RefLoaded = false;
-  TargetLoaded = false;
+  session_.RefLoaded = false;
+  session_.TargetLoaded = false;
   // The text first, then the list: setting either is no choice from the list.
   Combo1->addItems({"-1", "-2"});
   Combo1->setCurrentIndex(-1);
@@ -239,7 +255,7 @@ void FrmMain::LoadMainWindow() {
   Text1[1]->setText("90");
   Text2[0]->setText("-180");
   Text2[1]->setText("180");
-  DrawMapBackground();
+  maps_->DrawMapBackground();
   Command0->setFocus();
 }
 
@@ -250,15 +266,11 @@ MapScale FrmMain::ExtentScale() const {
 
 SearchRadius FrmMain::Radius() const { return ReadSearchRadius(Text3->text().toStdString()); }
 
-bool FrmMain::DrawMapBackground() { return kes::DrawMapBackground(Picture1Surface()); }
-bool FrmMain::DrawBaseMap() { return kes::DrawBaseMap(Picture1Surface(), ExtentScale(), Reference); }
-bool FrmMain::DrawTargets() { return kes::DrawTargets(Picture1Surface(), ExtentScale(), Targets); }
-
 void FrmMain::InvalidateResults() {
   Picture1Surface().Clear();
-  if (TargetLoaded) DrawTargets();
-  CloseMagForm();
-  CloseCorrelForm();
+  if (session_.TargetLoaded) maps_->DrawTargets();
+  maps_->CloseMagForm();
+  correl_.Close();
   Command4->setEnabled(false);
   Command5->setEnabled(false);
 }
@@ -282,39 +294,53 @@ void FrmMain::ExitProgram() {
 }
 
 void FrmMain::UnloadAll() {
-  CloseMagForm();
-  CloseCorrelForm();
-  CloseHelpForm();
+  maps_->CloseMagForm();
+  correl_.Close();
+  help_.Close();
 }
 
-void FrmMain::ShowHelp() { ShowHelpForm(); }
+void FrmMain::ShowHelp() { help_.Show(); }
+
+FrmCorrel* FrmMain::ShowCorrelForm() {
+  if (FrmCorrel* open = correl_.IfExists()) {
+    open->RedrawForNewRun();
+  } else {
+    correl_.Get().LoadAccuracyWindow();
+  }
+  if (!correl_.IfExists()) return nullptr;
+  return &correl_.Show();
+}
+
+void FrmMain::CloseAccuracyWindow() {
+  Command4->setEnabled(false);
+  Command5->setEnabled(false);
+  Command3->setFocus();
+}
 
 // --- imports -----------------------------------------------------------------
 
-void FrmMain::ImportReference() { ImportData(0); }
+void FrmMain::ImportReference() { ImportData(DataKind::Reference); }
 
 void FrmMain::ImportTargets() {
-  ImportData(2);
-  DrawTargets();
+  ImportData(DataKind::Target);
+  maps_->DrawTargets();
 }
 
-void FrmMain::ImportData(std::int16_t DataKind) {
-  QPushButton* own = DataKind == 0 ? Command0 : Command2;
-  auto fail = [own] { own->setEnabled(true); };
-  if (DataKind != 0 && DataKind != 2) return;
-  if (!CommonDialog1.ShowOpen(this)) return fail();
-  const std::string path = CommonDialog1.FileName().toStdString();
-
-  if (DataKind == 0) {
-    ReferenceOutcome outcome = ImportReferenceFile(path);
-    if (!outcome) {
-      if (outcome.error() == ImportError::BlankCell) {
-        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
-      }
-      return fail();
+void FrmMain::ImportData(DataKind kind) {
+  QPushButton* own = kind == DataKind::Reference ? Command0 : Command2;
+  // Every failure leaves the import's own button usable for another try.
+  own->setEnabled(true);
+  if (!CommonDialog1.ShowOpen(this)) return;
+  const std::optional<ImportError> error =
+      ApplyImportFile(session_, kind, CommonDialog1.FileName().toStdString());
+  if (error) {
+    if (*error == ImportError::BlankCell) {
+      ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
     }
-    Reference = std::move(outcome.value().Dataset);
-    const MapExtent extent = outcome.value().Extent;
+    return;
+  }
+  if (kind == DataKind::Reference) {
+    const MapExtent& extent = session_.Extent;
     Text1[0]->setText(Q(extent.SouthText()));
     Text1[1]->setText(Q(extent.NorthText()));
     Text2[0]->setText(Q(extent.WestText()));
@@ -322,21 +348,14 @@ void FrmMain::ImportData(std::int16_t DataKind) {
     ApplyMapWindowFit(extent);
     Picture1Surface().SetBackColor(MapWhite);
     Picture1Surface().Clear();
-    if (!DrawBaseMap()) return fail();
-    RefLoaded = true;
+    if (!maps_->DrawBaseMap()) {
+      session_.RefLoaded = false;
+      return;
+    }
     Command0->setEnabled(false);
     Command2->setEnabled(true);
     Command2->setFocus();
   } else {
-    TargetOutcome outcome = ImportTargetFile(path, Reference);
-    if (!outcome) {
-      if (outcome.error() == ImportError::BlankCell) {
-        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
-      }
-      return fail();
-    }
-    Targets = std::move(outcome.value());
-    TargetLoaded = true;
     Command2->setEnabled(false);
     Command3->setEnabled(true);
     Command3->setFocus();
@@ -405,18 +424,19 @@ void FrmMain::EndBusy() {
 }
 
 void FrmMain::RunEstimation() {
-  BeginBusy(static_cast<int>(Reference.RefCount) + static_cast<int>(Targets.TargetCount));
+  BeginBusy(static_cast<int>(session_.Reference.RefCount) +
+            static_cast<int>(session_.Targets.TargetCount));
   const EstimationMethod method =
       Option1[1]->isChecked() ? EstimationMethod::Interpolation : EstimationMethod::MinimumDistance;
   const auto settings =
       ReadRunSettings(method, Combo1->currentText().toStdString(), Radius().Lenient);
   std::optional<RunResult> result;
   if (settings) {
-    result = ComputeRunResult(Reference, Targets, *settings,
+    result = ComputeRunResult(session_.Reference, session_.Targets, *settings,
                               [this](int done) { SetProgressValue(done); });
   }
   if (result) {
-    Result = std::move(*result);
+    session_.Result = std::move(*result);
     Command5->setEnabled(true);
     Command4->setEnabled(true);
     Command4->setFocus();
@@ -427,16 +447,16 @@ void FrmMain::RunEstimation() {
 
 void FrmMain::SaveResult() {
   if (!CommonDialog1.ShowSave(this)) return;
-  BeginBusy(Targets.TargetCount);
-  SaveResultFile(CommonDialog1.FileName(), Reference, Targets, Result,
+  BeginBusy(session_.Targets.TargetCount);
+  SaveResultFile(CommonDialog1.FileName(), session_.Reference, session_.Targets, session_.Result,
                  [this](int row, int) { SetProgressValue(row); });
   EndBusy();
 }
 
 void FrmMain::SaveAccuracy() {
   if (!CommonDialog1.ShowSave(this)) return;
-  BeginBusy(Reference.RefCount);
-  SaveStationEstimateFile(CommonDialog1.FileName(), Reference, Result,
+  BeginBusy(session_.Reference.RefCount);
+  SaveStationEstimateFile(CommonDialog1.FileName(), session_.Reference, session_.Result,
                           [this](int row, int) { SetProgressValue(row); });
   EndBusy();
 }

@@ -16,6 +16,22 @@ QString PlainToolTip(const QString& text) {
   return "<span style=\"white-space:pre\">" + text.toHtmlEscaped() + "</span>";
 }
 
+std::int16_t ButtonCode(Qt::MouseButtons buttons) {
+  std::int16_t code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+  std::int16_t code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -51,12 +67,12 @@ QPointF PictureBox::ToUser(QPointF widgetPos) const {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   const QPointF p = ToUser(event->position());
-  emit mouseDown(event->button(), p.x(), p.y());
+  emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = ToUser(event->position());
-  emit mouseMove(event->buttons(), p.x(), p.y());
+  emit mouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 }  // namespace kes

@@ -1,8 +1,10 @@
 #pragma once
-// The widget that shows a MapSurface and reports mouse presses and moves in
-// the surface's user units (degrees on the maps).
+// The picture control: the widget that shows a MapSurface and reports mouse
+// presses and moves as its handlers take them, with the button and shift
+// codes and the position in the surface's user units (degrees on the maps).
 
 #include <QFrame>
+#include <cstdint>
 
 #include "map/map_surface.h"
 
@@ -21,8 +23,10 @@ class PictureBox : public QFrame {
   void PlaceAt(const QRect& geometry);
 
  signals:
-  void mouseDown(Qt::MouseButton button, double x, double y);
-  void mouseMove(Qt::MouseButtons buttons, double x, double y);
+  // Button codes: 1 left, 2 right, 4 middle (a move gives every button held);
+  // shift codes: 1 Shift, 2 Ctrl, 4 Alt.
+  void mouseDown(std::int16_t button, std::int16_t shift, double x, double y);
+  void mouseMove(std::int16_t button, std::int16_t shift, double x, double y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -19,11 +19,11 @@
 #include "accuracy/correlation.h"
 #include "app/frmCorrel.h"
 #include "app/common_dialog.h"
-#include "app/forms.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "app/frmMag.h"
+#include "app/map_display.h"
 #include "map/map_surface.h"
 // The Qt Test binaries are built from one source each: the in-memory
 // datasets of the logic tests come in with it.
@@ -61,17 +61,18 @@ class TstFrmCorrel : public QObject {
   QTemporaryDir dir_;
   std::optional<QString> nextFile_;
 
-  FrmCorrel* Correl() { return CorrelFormIfExists(); }
+  FrmCorrel* Correl() { return main_->CorrelFormIfExists(); }
+  Session& State() { return main_->CurrentSession(); }
   void Choose(int index) {
     Correl()->Combo1->setCurrentIndex(index);
     emit Correl()->Combo1->activated(index);
   }
   // The main window with a given dataset and run, then the run's show.
   void OpenWith(const testing::PlotData& d) {
-    main_->Reference = d.Ref;
-    main_->Result = d.Run;
-    main_->RefLoaded = main_->TargetLoaded = true;
-    ShowCorrelForm();
+    State().Reference = d.Ref;
+    State().Result = d.Run;
+    State().RefLoaded = State().TargetLoaded = true;
+    main_->ShowCorrelForm();
   }
   void ImportFixtureAndRun() {
     nextFile_ = KES_ACCURACY_DATA "/ref.csv";
@@ -170,8 +171,8 @@ class TstFrmCorrel : public QObject {
       QCOMPARE(w->Label1[1]->text(), QString(e.high));
       QCOMPARE(w->Label3->text(), QString(e.r));
       // Station A's dot: (estimate, observed) of the column shown.
-      const double est = main_->Result.RefEstimate.at(1, w->SelectedCol());
-      const double obs = main_->Reference.RefValue.at(1, w->SelectedCol());
+      const double est = State().Result.RefEstimate.at(1, w->SelectedCol());
+      const double obs = State().Reference.RefValue.at(1, w->SelectedCol());
       QCOMPARE(PixelAt(w->Picture3Surface(), est, obs), Blue);
     }
   }
@@ -308,7 +309,7 @@ class TstFrmCorrel : public QObject {
     w->IdentifyStation(10.3f, 10.3f);
     QCOMPARE(w->Picture3Surface().ToolTipText(), QString("Alpha, Tmean=10.12"));
     QCOMPARE(w->Picture3->toolTip(), QString("Alpha, Tmean=10.12"));
-    FrmMag* mag = MagFormIfExists();
+    FrmMag* mag = main_->MagFormIfExists();
     QVERIFY(mag);  // created, hidden, by the move
     QVERIFY(!mag->isVisible());
     QCOMPARE(PixelAt(main_->Picture1Surface(), 10, 10), Red);
@@ -397,8 +398,8 @@ class TstFrmCorrel : public QObject {
     ImportFixtureAndRun();
     QVERIFY(main_->Command4->isEnabled());
     QVERIFY(Correl());
-    CloseCorrelForm();
-    QVERIFY(!CorrelFormIfExists());
+    main_->CloseCorrelForm();
+    QVERIFY(!Correl());
     QVERIFY(!main_->Command4->isEnabled());
     QVERIFY(!main_->Command5->isEnabled());
     QCOMPARE(main_->focusWidget(), main_->Command3);
@@ -408,7 +409,7 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(Correl()->Combo1->currentText(), QString("Tmean"));
     // The user's close does the same.
     Correl()->close();
-    QVERIFY(!CorrelFormIfExists());
+    QVERIFY(!Correl());
     QVERIFY(!main_->Command4->isEnabled());
   }
 
@@ -422,7 +423,7 @@ class TstFrmCorrel : public QObject {
     main_->RunEstimation();
     QCOMPARE(Correl(), w);
     QCOMPARE(w->SelectedCol(), 7);
-    const std::string r = RText(PearsonR(main_->Reference, main_->Result, 7));
+    const std::string r = RText(PearsonR(State().Reference, State().Result, 7));
     QVERIFY(r != "-0.9005");
     QCOMPARE(w->Label3->text(), QString::fromStdString(r));
     QVERIFY(w->Text1[1]->text() != "500");
@@ -434,8 +435,8 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->Label3->text(), QString("0.982"));
     // The next run gives an estimate no plot can hold: the drawing ends at
     // its dot, before R.
-    main_->Result.RefEstimate.at(2, ColFirstParam) = 1e39;
-    ShowCorrelForm();
+    State().Result.RefEstimate.at(2, ColFirstParam) = 1e39;
+    main_->ShowCorrelForm();
     QCOMPARE(Correl(), w);
     QCOMPARE(w->Label3->text(), QString(""));
   }

@@ -18,10 +18,10 @@
 #include <memory>
 
 #include "app/common_dialog.h"
-#include "app/forms.h"
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
+#include "map/map_surface.h"
 
 using namespace kes;
 
@@ -53,6 +53,7 @@ class TestFrmMain : public QObject {
   QTemporaryDir dir_;
 
   FrmMain& Form() { return *form_; }
+  Session& State() { return form_->CurrentSession(); }
   void Answer(const QStringList& answers) { answers_ = answers; }
 
   // Reference and targets imported with the fixture files.
@@ -60,8 +61,8 @@ class TestFrmMain : public QObject {
     Answer({Fixture("reference.csv"), Fixture("targets.csv")});
     Form().Command0->click();
     Form().Command2->click();
-    QVERIFY(Form().RefLoaded);
-    QVERIFY(Form().TargetLoaded);
+    QVERIFY(State().RefLoaded);
+    QVERIFY(State().TargetLoaded);
   }
 
  private slots:
@@ -87,7 +88,8 @@ class TestFrmMain : public QObject {
 
   void cleanup() {
     form_->UnloadAll();  // no window outlives the test
-    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
+    QVERIFY(!form_->MagFormIfExists() && !form_->CorrelFormIfExists() &&
+            !form_->HelpFormIfExists());
     form_.reset();
     SetFileChooser({});
     SetMessageSink({});
@@ -96,9 +98,8 @@ class TestFrmMain : public QObject {
 
   void startUpState() {
     FrmMain& f = Form();
-    QCOMPARE(MainForm(), &f);
     QCOMPARE(f.windowTitle(), QString("Kestrune 1.1"));
-    QVERIFY(!f.RefLoaded && !f.TargetLoaded);
+    QVERIFY(!State().RefLoaded && !State().TargetLoaded);
     QVERIFY(f.Command0->isEnabled());
     for (QPushButton* b : {f.Command2, f.Command3, f.Command4, f.Command5}) QVERIFY(!b->isEnabled());
     QVERIFY(!f.Command5->isVisible());
@@ -206,23 +207,23 @@ class TestFrmMain : public QObject {
 
     Answer({reference});
     f.Command0->click();
-    QVERIFY(f.RefLoaded);
+    QVERIFY(State().RefLoaded);
     QVERIFY(!f.Command0->isEnabled());
     QVERIFY(f.Command2->isEnabled());
     QCOMPARE(f.focusWidget(), f.Command2);
     QCOMPARE(requests_.back().Filter, QString("DataFile(*.csv)"));
     QCOMPARE(requests_.back().Kind, FileDialogKind::Open);
-    const float lon = f.Reference.RefLon[1], lat = f.Reference.RefLat[1];
+    const float lon = State().Reference.RefLon[1], lat = State().Reference.RefLat[1];
     QCOMPARE(PixelAt(f, lon, lat), qRgb(0, 255, 0) & 0xffffffu);
 
     Answer({targets});
     f.Command2->click();
-    QVERIFY(f.TargetLoaded);
+    QVERIFY(State().TargetLoaded);
     QVERIFY(!f.Command2->isEnabled());
     QVERIFY(f.Command3->isEnabled());
     QCOMPARE(f.focusWidget(), f.Command3);
     QCOMPARE(requests_.back().FileName, reference);  // the file chosen last
-    QCOMPARE(PixelAt(f, f.Targets.TargetLon[1], f.Targets.TargetLat[1]),
+    QCOMPARE(PixelAt(f, State().Targets.TargetLon[1], State().Targets.TargetLat[1]),
              qRgb(255, 255, 0) & 0xffffffu);
 
     f.Option1[interpolation ? 1 : 0]->setChecked(true);
@@ -238,7 +239,7 @@ class TestFrmMain : public QObject {
     f.Command3->click();
     QVERIFY2(!eventHandled, "no other event is handled while the run works");
     // Up to every point, then back to 0 when the bar is hidden.
-    const int points = f.Reference.RefCount + f.Targets.TargetCount;
+    const int points = State().Reference.RefCount + State().Targets.TargetCount;
     QVERIFY(values.size() >= 2);
     QCOMPARE(values.back(), 0);
     QCOMPARE(values[values.size() - 2], points);
@@ -259,7 +260,7 @@ class TestFrmMain : public QObject {
     QCOMPARE(ReadAll(out), expected);
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(values.back(), 0);
-    QCOMPARE(values[values.size() - 2], int(f.Targets.TargetCount));
+    QCOMPARE(values[values.size() - 2], int(State().Targets.TargetCount));
     disconnect(tap);
 
     // A second save proposes the file of the first.
@@ -302,7 +303,7 @@ class TestFrmMain : public QObject {
     FrmMain& f = Form();
     Answer({""});
     f.Command0->click();
-    QVERIFY(!f.RefLoaded);
+    QVERIFY(!State().RefLoaded);
     QVERIFY(f.Command0->isEnabled());
     QCOMPARE(f.Text2[1]->text(), QString("180"));
 
@@ -310,7 +311,7 @@ class TestFrmMain : public QObject {
     f.Command0->click();
     f.Picture1Surface().FilledBox(10, 50, 15, 45, qRgb(255, 0, 0));  // a highlight
     f.Command2->click();
-    QVERIFY(!f.TargetLoaded);
+    QVERIFY(!State().TargetLoaded);
     QVERIFY(f.Command2->isEnabled());
     // The target import clears the map even when cancelled.
     QCOMPARE(PixelAt(f, 11.5, 45.5), qRgb(0, 255, 0) & 0xffffffu);
@@ -335,7 +336,7 @@ class TestFrmMain : public QObject {
     FrmMain& f = Form();
     Answer({Fixture("wide.csv")});
     f.Command0->click();
-    QVERIFY(f.RefLoaded);
+    QVERIFY(State().RefLoaded);
     QCOMPARE(f.Text2[0]->text(), QString("-180"));
     QCOMPARE(f.Text1[1]->text(), QString("5"));
     const QRect available = f.screen()->availableGeometry();
@@ -361,7 +362,7 @@ class TestFrmMain : public QObject {
     f.Combo1->setEditText("99999");
     f.Command3->click();
     QVERIFY(!f.Command4->isEnabled());
-    QVERIFY(!CorrelFormIfExists());
+    QVERIFY(!f.CorrelFormIfExists());
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -397,8 +398,8 @@ class TestFrmMain : public QObject {
     Answer({Fixture(file.toUtf8().constData())});
     f.Command0->click();
     QCOMPARE(messages_, messages);
-    QVERIFY(!f.RefLoaded);
-    QCOMPARE(f.Reference.RefCount, std::int16_t(0));
+    QVERIFY(!State().RefLoaded);
+    QCOMPARE(State().Reference.RefCount, std::int16_t(0));
     QVERIFY(f.Command0->isEnabled());
     QVERIFY(!f.Command2->isEnabled());
     QCOMPARE(f.Text1[0]->text(), QString("-90"));
@@ -458,7 +459,7 @@ class TestFrmMain : public QObject {
     // An invalidation clears the highlight and redraws the targets.
     QCOMPARE(PixelAt(f, 14, 49) == (qRgb(255, 0, 0) & 0xffffffu), !invalidates);
     QCOMPARE(PixelAt(f, 11.0, 45.5) == (qRgb(255, 255, 0) & 0xffffffu), invalidates);
-    QVERIFY(f.RefLoaded && f.TargetLoaded);
+    QVERIFY(State().RefLoaded && State().TargetLoaded);
   }
 
   void settingChangedBeforeAnyImport() {
@@ -485,9 +486,9 @@ class TestFrmMain : public QObject {
     FrmMain& f = Form();
     ImportBoth();
     f.Command3->click();  // the accuracy window opens
-    QVERIFY(MagForm());   // the magnifier exists, hidden
+    f.Maps().MagForm();  // the magnifier exists, hidden
     f.ShowHelp();
-    QVERIFY(CorrelFormIfExists() && HelpFormIfExists());
+    QVERIFY(f.MagFormIfExists() && f.CorrelFormIfExists() && f.HelpFormIfExists());
 
     struct CloseOrder : QObject {
       QStringList names;
@@ -501,19 +502,19 @@ class TestFrmMain : public QObject {
     f.close();
     qApp->removeEventFilter(&order);
     QCOMPARE(order.names, (QStringList{"frmMain", "frmMag", "frmCorrel", "frmHelp"}));
-    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
+    QVERIFY(!f.MagFormIfExists() && !f.CorrelFormIfExists() && !f.HelpFormIfExists());
     QVERIFY(!f.Command4->isEnabled());  // CloseAccuracyWindow ran
     QCOMPARE(PixelAt(f, 14, 49), qRgb(255, 255, 255) & 0xffffffu);  // CloseMagnifier rebuilt the map
   }
 
   void helpShowsOneWindowAndCloses() {
     FrmMain& f = Form();
-    QVERIFY(!HelpFormIfExists());
+    QVERIFY(!f.HelpFormIfExists());
     f.mnuHelp->trigger();
-    FrmHelp* help = HelpFormIfExists();
+    FrmHelp* help = f.HelpFormIfExists();
     QVERIFY(help && help->isVisible());
     f.mnuHelp->trigger();
-    QCOMPARE(HelpFormIfExists(), help);
+    QCOMPARE(f.HelpFormIfExists(), help);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget* w) { return qobject_cast<FrmHelp*>(w) && w->isVisible(); }),
@@ -531,9 +532,9 @@ class TestFrmMain : public QObject {
 
     // Closing the main window runs UnloadAll: the help window is gone at once.
     f.close();
-    QVERIFY(!HelpFormIfExists());
+    QVERIFY(!f.HelpFormIfExists());
     f.mnuHelp->trigger();  // a new help window, same content
-    QVERIFY(HelpFormIfExists() && HelpFormIfExists() != nullptr);
+    QVERIFY(f.HelpFormIfExists() && f.HelpFormIfExists() != help);
   }
 };
 
