@@ -21,6 +21,8 @@
 
 #include "app/app_icon.h"
 #include "app/guarded.h"
+#include "app/main_layout.h"
+#include "app/map_window_fit.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
@@ -120,36 +122,34 @@ void FrmMain::BuildControls() {
 
   client_ = new QWidget(this);
   client_->setObjectName("client");
-  client_->setFixedSize(TwipsX(13590), TwipsY(5460));
+  client_->setFixedSize(TwipsX(MainLayout::ClientWidth), TwipsY(MainLayout::ClientHeight));
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(TwipsX(405), TwipsY(1155));
+  move(TwipsX(MainLayout::WindowLeft), TwipsY(MainLayout::WindowTop));
 
-  auto place = [this](QWidget* w, double l, double t, double wd, double h) {
-    w->setGeometry(TwipsRect(this, l, t, wd, h));
-  };
+  auto place = [this](QWidget* w, const TwipsBox& box) { w->setGeometry(TwipsRect(this, box)); };
 
   Frame1 = new QGroupBox(client_);
   Frame1->setObjectName("Frame1");
-  place(Frame1, 240, 0, 2655, 2775);
+  place(Frame1, MainLayout::Frame1);
 
   Option1[0] = new QRadioButton("Minimum distance", Frame1);
   Option1[0]->setObjectName("Option1_0");
-  place(Option1[0], 240, 360, 2175, 255);
+  place(Option1[0], MainLayout::Option1_0);
   Option1[1] = new QRadioButton("Interpolation", Frame1);
   Option1[1]->setObjectName("Option1_1");
-  place(Option1[1], 240, 720, 2175, 255);
+  place(Option1[1], MainLayout::Option1_1);
   Option1[1]->setChecked(true);
 
   Label1 = new QLabel("Weighting factor: ", Frame1);
   Label1->setObjectName("Label1");
-  place(Label1, 600, 1080, 1455, 255);
+  place(Label1, MainLayout::Label1);
   Label2 = new QLabel("w = d", Frame1);
   Label2->setObjectName("Label2");
   QFont big("Arial", 12);
   big.setBold(true);
   Label2->setFont(big);
-  place(Label2, 600, 1560, 1095, 375);
+  place(Label2, MainLayout::Label2);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Combo1 = new QComboBox(Frame1);
@@ -157,30 +157,30 @@ void FrmMain::BuildControls() {
   Combo1->setEditable(true);
   Combo1->setCompleter(nullptr);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  place(Combo1, 1320, 1440, 615, 345);
+  place(Combo1, MainLayout::Combo1);
 
   Label3 = new QLabel("Radius:", Frame1);
   Label3->setObjectName("Label3");
-  place(Label3, 240, 2160, 1695, 255);
+  place(Label3, MainLayout::Label3);
   Text3 = new QLineEdit(Frame1);
   Text3->setObjectName("Text3");
-  place(Text3, 960, 2160, 495, 345);
+  place(Text3, MainLayout::Text3);
   Combo2 = new QComboBox(Frame1);
   Combo2->setObjectName("Combo2");
-  place(Combo2, 1440, 2160, 975, 345);
+  place(Combo2, MainLayout::Combo2);
 
-  auto button = [&](const char* name, const char* text, double l, double t, double w, double h) {
+  auto button = [&](const char* name, const char* text, const TwipsBox& box) {
     auto* b = new QPushButton(text, client_);
     b->setObjectName(name);
     b->setAutoDefault(true);  // Enter presses the focused button, as Space does
-    place(b, l, t, w, h);
+    place(b, box);
     return b;
   };
-  Command0 = button("Command0", "Import reference dataset", 240, 3000, 2655, 375);
-  Command2 = button("Command2", "Import target cordinates", 240, 3480, 2655, 375);
-  Command3 = button("Command3", "Run", 240, 3960, 2655, 375);
-  Command4 = button("Command4", "Save result", 240, 4440, 2655, 375);
-  Command5 = button("Command5", "Save accuracy", 1440, 4440, 1455, 375);
+  Command0 = button("Command0", "Import reference dataset", MainLayout::Command0);
+  Command2 = button("Command2", "Import target cordinates", MainLayout::Command2);
+  Command3 = button("Command3", "Run", MainLayout::Command3);
+  Command4 = button("Command4", "Save result", MainLayout::Command4);
+  Command5 = button("Command5", "Save accuracy", MainLayout::Command5);
   Command5->setVisible(false);
 
   Picture1 = new PictureBox(client_);
@@ -188,27 +188,27 @@ void FrmMain::BuildControls() {
   QFont small("Arial");
   small.setPointSizeF(8.25);
   Picture1->setFont(small);
-  Picture1->PlaceAt(TwipsRect(this, 3840, 120, 9375, 4695));
+  Picture1->PlaceAt(TwipsRect(this, MainLayout::Picture1));
 
-  auto edgeBox = [&](const char* name, Qt::Alignment align, double l, double t) {
+  auto edgeBox = [&](const char* name, Qt::Alignment align, const TwipsBox& box) {
     auto* e = new QLineEdit(client_);
     e->setObjectName(name);
     e->setAlignment(align);
     e->setEnabled(false);
     e->setFrame(true);
-    place(e, l, t, 495, 315);
+    place(e, box);
     return e;
   };
-  Text1[1] = edgeBox("Text1_1", Qt::AlignRight | Qt::AlignVCenter, 3240, 120);
-  Text1[0] = edgeBox("Text1_0", Qt::AlignRight | Qt::AlignVCenter, 3240, 4530);
-  Text2[0] = edgeBox("Text2_0", Qt::AlignHCenter | Qt::AlignVCenter, 3600, 4920);
-  Text2[1] = edgeBox("Text2_1", Qt::AlignHCenter | Qt::AlignVCenter, 12960, 4920);
+  Text1[1] = edgeBox("Text1_1", Qt::AlignRight | Qt::AlignVCenter, MainLayout::Text1_1);
+  Text1[0] = edgeBox("Text1_0", Qt::AlignRight | Qt::AlignVCenter, MainLayout::Text1_0);
+  Text2[0] = edgeBox("Text2_0", Qt::AlignHCenter | Qt::AlignVCenter, MainLayout::Text2_0);
+  Text2[1] = edgeBox("Text2_1", Qt::AlignHCenter | Qt::AlignVCenter, MainLayout::Text2_1);
 
   ProgressBar1 = new QProgressBar(client_);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setRange(0, 100);
-  place(ProgressBar1, 0, 5265, 13590, 195);
+  place(ProgressBar1, MainLayout::ProgressBar1);
 
   mnuHelpTag = menuBar()->addMenu("Help");
   mnuHelpTag->setObjectName("mnuHelpTag");
@@ -375,7 +375,7 @@ void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
   // WindowWidth is what the fit asked for; the window gets at most the screen.
   const double granted = std::min(fit.WindowWidth, screenWidth);
   const int clientWidth = std::max(1, TwipsToPixels(granted, dpiX) - border);
-  Picture1->PlaceAt(QRect(TwipsX(MapWindowLayout::Picture1Left), TwipsY(MapWindowLayout::Picture1Top),
+  Picture1->PlaceAt(QRect(TwipsX(MainLayout::Picture1.Left), TwipsY(MainLayout::Picture1.Top),
                           TwipsToPixels(fit.Picture1Width, dpiX),
                           TwipsToPixels(fit.Picture1Height, dpiY)));
   Text2[1]->move(TwipsToPixels(fit.Text2_1Left, dpiX), TwipsToPixels(fit.Text2Top, dpiY));
