@@ -8,10 +8,10 @@
 
 #include "map/map_surface.h"
 #include "model/datasets.h"
+#include "outline/world_outline.h"
 
 namespace kes {
 
-constexpr QRgb OutlineColor = qRgb(126, 126, 126);
 constexpr QRgb StationColor = qRgb(0, 255, 0);
 constexpr QRgb TargetFillColor = qRgb(255, 255, 0);
 constexpr QRgb TargetOutlineColor = qRgb(255, 100, 0);

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAmericasEast() { return {}; }
 
-bool DrawOutlineAmericasEast(MapSurface& surface) {
+bool DrawOutlineAmericasEast(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAmericasEast());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAfricaSouthAsia() { return {}; }
 
-bool DrawOutlineAfricaSouthAsia(MapSurface& surface) {
+bool DrawOutlineAfricaSouthAsia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAfricaSouthAsia());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockEastAsiaSiberia() { return {}; }
 
-bool DrawOutlineEastAsiaSiberia(MapSurface& surface) {
+bool DrawOutlineEastAsiaSiberia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEastAsiaSiberia());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockEurope() { return {}; }
 
-bool DrawOutlineEurope(MapSurface& surface) {
+bool DrawOutlineEurope(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurope());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockEurasiaLakesIslands() { return {}; }
 
-bool DrawOutlineEurasiaLakesIslands(MapSurface& surface) {
+bool DrawOutlineEurasiaLakesIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurasiaLakesIslands());
 }
 

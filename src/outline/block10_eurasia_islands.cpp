@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockEurasiaIslands() { return {}; }
 
-bool DrawOutlineEurasiaIslands(MapSurface& surface) {
+bool DrawOutlineEurasiaIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurasiaIslands());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAustralasia() { return {}; }
 
-bool DrawOutlineAustralasia(MapSurface& surface) {
+bool DrawOutlineAustralasia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAustralasia());
 }
 

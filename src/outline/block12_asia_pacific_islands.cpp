@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAsiaPacificIslands() { return {}; }
 
-bool DrawOutlineAsiaPacificIslands(MapSurface& surface) {
+bool DrawOutlineAsiaPacificIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAsiaPacificIslands());
 }
 

@@ -74,7 +74,9 @@ TEST(ExtentBoxes, ReadLenientlyIntoTheMainMapsScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const MapScale read = ReadExtentScale(c.south, c.north, c.west, c.east);
-    if (c.scale) EXPECT_EQ(read, *c.scale);
+    if (c.scale) {
+      EXPECT_EQ(read, *c.scale);
+    }
     // The map takes the scale exactly when it describes a box.
     MapSurface s(QSize(100, 50));
     ASSERT_TRUE(s.SetScale({1, 2, 3, -4}));

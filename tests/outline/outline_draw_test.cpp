@@ -44,7 +44,7 @@ TEST(OutlineDrawing, AntarcticaOnTheWorldMap) {
 }
 
 TEST(OutlineDrawing, EachRoutineDrawsItsOwnBlock) {
-  using Routine = bool (*)(MapSurface&);
+  using Routine = bool (*)(LineSurface&);
   const Routine routines[OutlineBlockCount] = {
       DrawOutlineAntarctica,          DrawOutlineAmericasEast,        DrawOutlineAmericasNorthWest,
       DrawOutlineAmericasLakesIslands, DrawOutlineArcticCanada,       DrawOutlineAfricaSouthAsia,
