@@ -23,11 +23,12 @@ struct SearchRadius {
 
 SearchRadius ReadSearchRadius(std::string_view text);
 
-// The main map's scale from the four extent boxes (frmMain.Text1(0) south,
-// Text1(1) north, Text2(0) west, Text2(1) east), each read leniently: top the
-// north edge, left the west edge, height south minus north, width east minus
-// west, as 32-bit values. A box beyond a double or an edge beyond a float
-// gives a value that is not finite, and a scale no surface takes.
+// SetExtentScale's reading: the main map's scale from the four extent boxes
+// (frmMain.Text1(0) south, Text1(1) north, Text2(0) west, Text2(1) east),
+// each read leniently: top the north edge, left the west edge, height south
+// minus north, width east minus west, as 32-bit values. A box beyond a double
+// or an edge beyond a float gives a value that is not finite, and a scale no
+// surface takes.
 MapScale ReadExtentScale(std::string_view south, std::string_view north, std::string_view west,
                          std::string_view east);
 

@@ -26,9 +26,9 @@ bool DrawWorldOutline(MapSurface& surface);
 // White background colour, Clear, the outline, Commit. Sets no scale.
 bool DrawMapBackground(MapSurface& surface);
 
-// The main map rebuilt: the extent's scale, white committed, the outline, one
-// green dot per station, committed. `extent` is the scale the extent boxes
-// give, read as the routine starts.
+// The main map rebuilt: the extent's scale (SetExtentScale), white
+// committed, the outline, one green dot per station, committed. `extent` is
+// the scale the extent boxes give, read as the routine starts.
 bool DrawBaseMap(MapSurface& surface, const MapScale& extent, const ReferenceDataset& ref);
 
 // Clear, the extent's scale, then one yellow dot with an orange outline per
