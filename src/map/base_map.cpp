@@ -10,7 +10,12 @@ namespace {
 int LastIndex(const std::vector<float>& v) { return v.empty() ? 0 : static_cast<int>(v.size() - 1); }
 }  // namespace
 
-bool DrawWorldOutline(MapSurface& surface) {
+bool OutlineLines::Line(double x1, double y1, double x2, double y2, QRgb color) {
+  return surface_.Line(x1, y1, x2, y2, color);
+}
+
+bool DrawWorldOutline(MapSurface& map) {
+  OutlineLines surface(map);
   // Block order matters: chains run on across block boundaries.
   return DrawOutlineAntarctica(surface) && DrawOutlineAmericasEast(surface) &&
          DrawOutlineAmericasNorthWest(surface) && DrawOutlineAmericasLakesIslands(surface) &&

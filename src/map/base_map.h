@@ -19,6 +19,16 @@ constexpr QRgb HighlightColor = qRgb(255, 0, 0);
 constexpr QRgb FootprintColor = qRgb(126, 126, 126);
 constexpr double MapDotRadius = 0.25;
 
+// A map surface as the outline's block routines draw on it.
+class OutlineLines final : public LineSurface {
+ public:
+  explicit OutlineLines(MapSurface& surface) : surface_(surface) {}
+  bool Line(double x1, double y1, double x2, double y2, QRgb color) override;
+
+ private:
+  MapSurface& surface_;
+};
+
 // Every segment of the world outline on the surface, in its current scale:
 // the twelve block routines in block order.
 bool DrawWorldOutline(MapSurface& surface);

@@ -14,13 +14,12 @@
 #include <vector>
 
 #include "map/map_scale.h"
-#include "outline/world_outline.h"
 
 namespace kes {
 
 constexpr QRgb MapWhite = qRgb(255, 255, 255);
 
-class MapSurface final : public LineSurface {
+class MapSurface {
  public:
   explicit MapSurface(QSize pixelSize = QSize(1, 1));
 
@@ -62,7 +61,7 @@ class MapSurface final : public LineSurface {
   // not finite, a negative radius); a caller stops at the first failure.
   // Lines are clipped in double precision, so endpoints far outside the view
   // are fine.
-  bool Line(double x1, double y1, double x2, double y2, QRgb color) override;
+  bool Line(double x1, double y1, double x2, double y2, QRgb color);
   // Outline of the rectangle with opposite corners (x1, y1) and (x2, y2).
   bool Box(double x1, double y1, double x2, double y2, QRgb color);
   // The same rectangle filled with the colour.
