@@ -159,7 +159,11 @@ void MapSurface::FillPixelRect(int x0, int y0, int x1, int y1, QRgb color) {
   }
 }
 
-bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
+// The two rasterisers carry nearly all the time of a map redraw. Their loops
+// run a tenth slower when the function happens to start half-way into a
+// cache line, so they are pinned to a line's start, and code elsewhere in the
+// program cannot change the maps' speed by where it pushes them.
+[[gnu::aligned(64)]] bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
   const ScaleMapping& m = mapping_;
   double px1 = m.PixelX(x1);
@@ -236,7 +240,7 @@ bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb colo
   return true;
 }
 
-bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
+[[gnu::aligned(64)]] bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
   if (!Finite(x) || !Finite(y) || !Finite(r) || r < 0.0) return false;
   const ScaleMapping& m = mapping_;
   const double cx = m.PixelX(x);
