@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +36,7 @@ FrmCorrel::FrmCorrel(const Session& session, MainWindowHooks hooks, QWidget* par
     : QWidget(parent), session_(session), hooks_(std::move(hooks)) {
   BuildControls();
 
-  connect(Combo1, &QComboBox::activated, this, [this] { Guarded([this] { SelectParameter(); }); });
+  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded([this] { SelectParameter(); }); });
   for (QLineEdit* box : Text1) {
     connect(box, &QLineEdit::textChanged, this, [this] { Guarded([this] { ApplyAxisRange(); }); });
   }
@@ -79,15 +78,11 @@ void FrmCorrel::BuildControls() {
     w->setGeometry(TwipsRect(this, l, t, wd, h));
   };
 
-  Combo1 = new QComboBox(this);
-  Combo1->setEditable(true);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setCompleter(nullptr);
+  // Only a choice from the list selects a parameter; a typed name waits for
+  // the next redraw.
+  Combo1 = new ListComboBox(this);
   Combo1->setEditText("Combo1");
   place(Combo1, "Combo1", 600, 3600, 1695, 345);
-  // Only a choice from the list selects a parameter: Return in the typed
-  // text would otherwise count as one.
-  Combo1->lineEdit()->installEventFilter(this);
 
   Picture3 = new PictureBox(this);
   place(Picture3, "Picture3", 600, 240, 2895, 2895);
@@ -231,14 +226,6 @@ void FrmCorrel::IdentifyStation(float x, float y) {
   Picture3Surface().SetToolTipText(QString::fromStdString(
       IdentificationTooltip(session_.Reference, found.back(), selectedCol_)));
   hooks_.MarkStations(found);
-}
-
-bool FrmCorrel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kes

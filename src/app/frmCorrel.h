@@ -11,6 +11,7 @@
 
 #include "accuracy/scatter_plot.h"
 #include "app/common_dialog.h"
+#include "app/list_combo_box.h"
 #include "model/session.h"
 
 class QAction;
@@ -43,7 +44,7 @@ class FrmCorrel : public QWidget {
   FrmCorrel(const Session& session, MainWindowHooks hooks, QWidget* parent = nullptr);
 
   // --- controls (objectName = the name below; arrays as Name_index) ------
-  QComboBox* Combo1 = nullptr;
+  ListComboBox* Combo1 = nullptr;
   PictureBox* Picture3 = nullptr;
   QLabel* Label1[2] = {nullptr, nullptr};
   QLineEdit* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
@@ -74,9 +75,6 @@ class FrmCorrel : public QWidget {
   // A run ended while the window is open: the column shown is ranged and
   // drawn again with the new estimates.
   void RedrawForNewRun();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

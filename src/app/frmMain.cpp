@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -58,7 +57,7 @@ FrmMain::FrmMain(QWidget* parent)
           [this] { mnuRBTag->exec(QCursor::pos()); }, [this] { Command2->setFocus(); }});
   LoadMainWindow();
 
-  connect(Combo1, &QComboBox::activated, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
+  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
   for (QRadioButton* option : Option1) {
     connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
       // Tab reaches the chosen method button only.
@@ -67,9 +66,6 @@ FrmMain::FrmMain(QWidget* parent)
     });
   }
   Option1[0]->setFocusPolicy(Qt::ClickFocus);
-  // Return in the exponent box would pick a list item of the same text:
-  // typing never counts as a choice from the list.
-  Combo1->lineEdit()->installEventFilter(this);
   connect(Text3, &QLineEdit::textChanged, this, [this] {
     Guarded(this, [this] {
       // Closing the accuracy window gives "Run" the focus; while the user
@@ -152,11 +148,9 @@ void FrmMain::BuildControls() {
   place(Label2, MainLayout::Label2);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Combo1 = new QComboBox(Frame1);
+  // Typing an exponent runs nothing; only a choice from the list does.
+  Combo1 = new ListComboBox(Frame1);
   Combo1->setObjectName("Combo1");
-  Combo1->setEditable(true);
-  Combo1->setCompleter(nullptr);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
   place(Combo1, MainLayout::Combo1);
 
   Label3 = new QLabel("Radius:", Frame1);
@@ -273,14 +267,6 @@ void FrmMain::InvalidateResults() {
   correl_.Close();
   Command4->setEnabled(false);
   Command5->setEnabled(false);
-}
-
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

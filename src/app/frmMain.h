@@ -11,6 +11,7 @@
 #include "app/common_dialog.h"
 #include "app/frmCorrel.h"
 #include "app/frmHelp.h"
+#include "app/list_combo_box.h"
 #include "app/map_display.h"
 #include "app/setting_boxes.h"
 #include "app/single_window.h"
@@ -48,7 +49,7 @@ class FrmMain : public QMainWindow {
   QRadioButton* Option1[2] = {nullptr, nullptr};
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
-  QComboBox* Combo1 = nullptr;
+  ListComboBox* Combo1 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* Text3 = nullptr;
   QComboBox* Combo2 = nullptr;
@@ -107,7 +108,6 @@ class FrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

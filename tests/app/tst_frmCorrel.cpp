@@ -199,6 +199,44 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->SelectedCol(), ColTempLapseRate);
   }
 
+  // Leaving the list for a range box, or Return, after typing the name of a
+  // list entry is no choice from the list either.
+  void leavingTheTypedListChoosesNothing() {
+    ImportFixtureAndRun();
+    FrmCorrel* w = Correl();
+    QApplication::setActiveWindow(w);
+    const QImage before = w->Picture3Surface().Canvas();
+    for (const auto leave : {Qt::Key_Return, Qt::Key_Tab}) {
+      w->Combo1->setFocus();
+      QCOMPARE(QApplication::focusWidget(), w->Combo1);
+      w->Combo1->lineEdit()->selectAll();
+      QTest::keyClicks(w->Combo1, "Prec");
+      QTest::keyClick(w->Combo1, leave);
+    }
+    QTest::mouseClick(w->Text1[1], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+    QCOMPARE(w->SelectedCol(), 6);
+    QCOMPARE(w->Text1[0]->text(), QString("-55"));
+    QCOMPARE(w->Text1[1]->text(), QString("15"));
+    QCOMPARE(w->Picture3Surface().Canvas(), before);
+    QCOMPARE(w->Label3->text(), QString("-0.9914"));
+    // The range edited next shows the typed column in the range as it stands.
+    QTest::keyClick(w->Text1[1], Qt::Key_End);
+    QTest::keyClick(w->Text1[1], Qt::Key_0);
+    QCOMPARE(w->Text1[1]->text(), QString("150"));
+    QCOMPARE(w->SelectedCol(), 7);
+    QCOMPARE(w->Text1[0]->text(), QString("-55"));
+    QCOMPARE(w->Label3->text(), QString("-0.9005"));
+    // The arrow key on the box is a choice from the list: a new range.
+    w->Combo1->setCurrentIndex(0);  // from the program: no choice
+    QCOMPARE(w->Text1[1]->text(), QString("150"));
+    w->Combo1->setFocus();
+    QTest::keyClick(w->Combo1, Qt::Key_Down);
+    QCOMPARE(w->Combo1->currentText(), QString("Prec"));
+    QCOMPARE(w->Text1[0]->text(), QString("0"));
+    QCOMPARE(w->Text1[1]->text(), QString("70"));
+  }
+
   void everyKeystrokeInARangeBoxRedraws() {
     ImportFixtureAndRun();
     FrmCorrel* w = Correl();

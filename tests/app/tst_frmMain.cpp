@@ -416,6 +416,10 @@ class TestFrmMain : public QObject {
     QTest::newRow("radius edited") << 2 << true;
     QTest::newRow("exponent typed") << 3 << false;
     QTest::newRow("same method clicked again") << 4 << false;
+    QTest::newRow("list item typed, Return") << 5 << false;
+    QTest::newRow("list item typed, Tab") << 6 << false;
+    QTest::newRow("list item typed, click elsewhere") << 7 << false;
+    QTest::newRow("exponent chosen with the arrow key") << 8 << true;
   }
 
   void invalidateResults() {
@@ -452,6 +456,30 @@ class TestFrmMain : public QObject {
         break;
       case 4:
         f.Option1[1]->click();
+        break;
+      case 5:
+      case 6:
+      case 7:
+        // The keys reach the box as the keyboard sends them: to the focus
+        // widget, which is the combo box itself.
+        QApplication::setActiveWindow(&f);
+        f.Combo1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.Combo1);
+        f.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(f.Combo1, "-1");
+        QCOMPARE(f.Combo1->currentText(), QString("-1"));
+        if (change == 5) QTest::keyClick(f.Combo1, Qt::Key_Return);
+        if (change == 6) QTest::keyClick(f.Combo1, Qt::Key_Tab);
+        if (change == 7) QTest::mouseClick(f.Text3, Qt::LeftButton);
+        if (change != 5) QVERIFY(QApplication::focusWidget() != f.Combo1);
+        QVERIFY(f.CorrelFormIfExists());
+        break;
+      case 8:
+        QApplication::setActiveWindow(&f);
+        f.Combo1->setFocus();
+        QTest::keyClick(f.Combo1, Qt::Key_Down);
+        QCOMPARE(f.Combo1->currentText(), QString("-1"));
+        QVERIFY(!f.CorrelFormIfExists());
         break;
     }
     QCOMPARE(f.Command4->isEnabled(), !invalidates);
