@@ -104,7 +104,8 @@ void FrmCorrel::BuildControls() {
   const char* boxTexts[2] = {"Text1", "Text1(1)"};
   const int boxLefts[2] = {360, 3240};
   for (int i = 0; i < 2; ++i) {
-    Text1[i] = new QLineEdit(boxTexts[i], this);
+    Text1[i] = new TextBox(this);
+    Text1[i]->setText(boxTexts[i]);
     Text1[i]->setAlignment(Qt::AlignCenter);
     place(Text1[i], boxNames[i], boxLefts[i], 3240, 495, 300);
   }

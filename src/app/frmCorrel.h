@@ -12,6 +12,7 @@
 #include "accuracy/scatter_plot.h"
 #include "app/common_dialog.h"
 #include "app/list_combo_box.h"
+#include "app/text_box.h"
 #include "model/session.h"
 
 class QAction;
@@ -47,7 +48,7 @@ class FrmCorrel : public QWidget {
   ListComboBox* Combo1 = nullptr;
   PictureBox* Picture3 = nullptr;
   QLabel* Label1[2] = {nullptr, nullptr};
-  QLineEdit* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
+  TextBox* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   CommonDialog CommonDialog1;

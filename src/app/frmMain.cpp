@@ -69,11 +69,16 @@ FrmMain::FrmMain(QWidget* parent)
   connect(Text3, &QLineEdit::textChanged, this, [this] {
     Guarded(this, [this] {
       // Closing the accuracy window gives "Run" the focus; while the user
-      // types in the radius box the focus stays here, so no keystroke is lost
-      // and a Space cannot start a run.
+      // types in the radius box the focus stays here, with the cursor where
+      // it was, so no keystroke is lost or misplaced and a Space cannot start
+      // a run.
       const bool typing = focusWidget() == Text3;
+      const int cursor = Text3->cursorPosition();
       InvalidateResults();
-      if (typing) Text3->setFocus();
+      if (typing) {
+        Text3->setFocus();
+        Text3->setCursorPosition(cursor);
+      }
     });
   });
   connect(mnuCopyMap, &QAction::triggered, this, [this] { Guarded(this, [this] { maps_->CopyMap(); }); });
@@ -156,7 +161,7 @@ void FrmMain::BuildControls() {
   Label3 = new QLabel("Radius:", Frame1);
   Label3->setObjectName("Label3");
   place(Label3, MainLayout::Label3);
-  Text3 = new QLineEdit(Frame1);
+  Text3 = new TextBox(Frame1);
   Text3->setObjectName("Text3");
   place(Text3, MainLayout::Text3);
   Combo2 = new QComboBox(Frame1);
@@ -185,7 +190,7 @@ void FrmMain::BuildControls() {
   Picture1->PlaceAt(TwipsRect(this, MainLayout::Picture1));
 
   auto edgeBox = [&](const char* name, Qt::Alignment align, const TwipsBox& box) {
-    auto* e = new QLineEdit(client_);
+    auto* e = new TextBox(client_);
     e->setObjectName(name);
     e->setAlignment(align);
     e->setEnabled(false);

@@ -15,6 +15,7 @@
 #include "app/map_display.h"
 #include "app/setting_boxes.h"
 #include "app/single_window.h"
+#include "app/text_box.h"
 #include "import/reader.h"
 #include "model/session.h"
 
@@ -51,7 +52,7 @@ class FrmMain : public QMainWindow {
   QLabel* Label2 = nullptr;
   ListComboBox* Combo1 = nullptr;
   QLabel* Label3 = nullptr;
-  QLineEdit* Text3 = nullptr;
+  TextBox* Text3 = nullptr;
   QComboBox* Combo2 = nullptr;
   QPushButton* Command0 = nullptr;
   QPushButton* Command2 = nullptr;
@@ -59,8 +60,8 @@ class FrmMain : public QMainWindow {
   QPushButton* Command4 = nullptr;
   QPushButton* Command5 = nullptr;
   PictureBox* Picture1 = nullptr;
-  QLineEdit* Text1[2] = {nullptr, nullptr};  // 0 south, 1 north
-  QLineEdit* Text2[2] = {nullptr, nullptr};  // 0 west, 1 east
+  TextBox* Text1[2] = {nullptr, nullptr};  // 0 south, 1 north
+  TextBox* Text2[2] = {nullptr, nullptr};  // 0 west, 1 east
   QProgressBar* ProgressBar1 = nullptr;
   QMenu* mnuHelpTag = nullptr;
   QAction* mnuHelp = nullptr;

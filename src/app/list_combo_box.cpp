@@ -2,7 +2,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
+
+#include "app/text_box.h"
 
 namespace kes {
 
@@ -10,9 +11,9 @@ namespace kes {
 // finished (Return, losing the focus) for a choice of the matching item; the
 // field swallows Return and marks the time it loses the focus, so that the
 // box can tell such a commit from a real choice.
-class ListComboBox::TypedText final : public QLineEdit {
+class ListComboBox::TypedText final : public TextBox {
  public:
-  explicit TypedText(QWidget* parent) : QLineEdit(parent) {}
+  explicit TypedText(QWidget* parent) : TextBox(parent) {}
 
   bool Leaving() const { return leaving_; }
 
@@ -22,12 +23,12 @@ class ListComboBox::TypedText final : public QLineEdit {
       event->accept();
       return;
     }
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
   }
 
   void focusOutEvent(QFocusEvent* event) override {
     leaving_ = true;
-    QLineEdit::focusOutEvent(event);
+    TextBox::focusOutEvent(event);
     leaving_ = false;
   }
 

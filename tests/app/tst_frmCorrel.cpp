@@ -25,6 +25,7 @@
 #include "app/frmMag.h"
 #include "app/map_display.h"
 #include "map/map_surface.h"
+#include "text_box_view.h"
 // The Qt Test binaries are built from one source each: the in-memory
 // datasets of the logic tests come in with it.
 #include "accuracy/support_fixture.cpp"
@@ -235,6 +236,36 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->Combo1->currentText(), QString("Prec"));
     QCOMPARE(w->Text1[0]->text(), QString("0"));
     QCOMPARE(w->Text1[1]->text(), QString("70"));
+  }
+
+  // A box that does not have the focus shows the start of its text, as
+  // classic text boxes do: a minus sign is never hidden.
+  void boxesShowTheStartOfTheirText() {
+    // No estimate at all: the range "9500" to "-9500".
+    auto d = testing::MakePlotData({"Precipitation sum (mm)"}, {{"A", 0, 0, {MissingValue}, {1}},
+                                                               {"B", 1, 1, {MissingValue}, {2}}});
+    OpenWith(d);
+    FrmCorrel* w = Correl();
+    QCOMPARE(w->Text1[1]->text(), QString("-9500"));
+    QCOMPARE(w->Label1[1]->text(), QString("-9500"));
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[1])), "start");
+    // The list's text, a long parameter name, once the list has lost the
+    // focus it gets when the window opens.
+    QApplication::setActiveWindow(w);
+    w->Picture3->setFocus();
+    QVERIFY(!w->Combo1->hasFocus());
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Combo1)), "start");
+    for (const char* typed : {"-1000", "10000", "-0.125"}) {
+      w->Text1[0]->setText(typed);
+      QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[0])), "start");
+    }
+    // Typed by the user and left.
+    w->Text1[0]->setFocus();
+    w->Text1[0]->selectAll();
+    QTest::keyClicks(w->Text1[0], "-12345");
+    QTest::keyClick(w->Text1[0], Qt::Key_Tab);
+    QVERIFY(!w->Text1[0]->hasFocus());
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[0])), "start");
   }
 
   void everyKeystrokeInARangeBoxRedraws() {

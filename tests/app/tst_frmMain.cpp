@@ -22,6 +22,7 @@
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "map/map_surface.h"
+#include "text_box_view.h"
 
 using namespace kes;
 
@@ -299,6 +300,39 @@ class TestFrmMain : public QObject {
     }
   }
 
+  // The boxes the program writes into show the start of their text whenever
+  // they do not have the focus.
+  void boxesShowTheStartOfTheirText() {
+    FrmMain& f = Form();
+    const QString ref = dir_.filePath("far.csv");
+    QFile file(ref);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Site,Lon,Lat,Alt,TLR,PLR,T\nA,-12345.5,-1234.5,0,0,0,1\nB,-12300,-1200,0,0,0,2\n");
+    file.close();
+    Answer({ref});
+    f.Command0->click();
+    QVERIFY(State().RefLoaded);
+    QCOMPARE(f.Text2[0]->text(), QString("-12350"));
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Text2[0])), "start");
+    for (QLineEdit* box : {f.Text1[0], f.Text1[1], f.Text2[1]}) {
+      const testing::TextView view = testing::ViewOf(box);
+      QVERIFY2(view == testing::TextView::Start || view == testing::TextView::Whole,
+               testing::TextViewName(view));
+    }
+    // A long radius and a long exponent, typed and left.
+    QApplication::setActiveWindow(&f);
+    f.Text3->setFocus();
+    f.Text3->selectAll();
+    QTest::keyClicks(f.Text3, "1234567.25");
+    QTest::keyClick(f.Text3, Qt::Key_Tab);
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Text3)), "start");
+    f.Combo1->setFocus();
+    f.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(f.Combo1, "-2.000000001");
+    QTest::keyClick(f.Combo1, Qt::Key_Tab);
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Combo1)), "start");
+  }
+
   void cancelAtEachDialog() {
     FrmMain& f = Form();
     Answer({""});
@@ -438,9 +472,15 @@ class TestFrmMain : public QObject {
         f.Option1[0]->click();
         break;
       case 2:
+        QApplication::setActiveWindow(&f);
         f.Text3->setFocus();
-        QTest::keyClick(f.Text3, Qt::Key_Backspace);
-        QCOMPARE(f.focusWidget(), f.Text3);  // the next keystroke is not lost
+        f.Text3->end(false);  // the cursor after the "3", as a click there puts it
+        QTest::keyClick(f.Text3, Qt::Key_0);
+        // The next keystroke is not lost and lands where the cursor was.
+        QCOMPARE(f.focusWidget(), f.Text3);
+        QTest::keyClick(f.Text3, Qt::Key_5);
+        QCOMPARE(f.Text3->text(), QString("305"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f.Text3, Qt::Key_Backspace);
         QTest::keyClick(f.Text3, Qt::Key_Space);
         QCOMPARE(f.Text3->text(), QString(" "));
         break;
