@@ -359,8 +359,8 @@ void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
   // The outer width may not exceed the screen's available width; the fit
   // then narrows the map and keeps its proportions.
   const QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
-  const double screenWidth =
-      scr ? PixelsToTwips(scr->availableGeometry().width(), dpiX) : 1.0e9;
+  const QRect available = scr ? scr->availableGeometry() : QRect(0, 0, 1000000, 1000000);
+  const double screenWidth = PixelsToTwips(available.width(), dpiX);
   const MapWindowFit fit = kes::FitMapWindow(extent, screenWidth);
   const int border = std::max(0, frameGeometry().width() - width());
   // WindowWidth is what the fit asked for; the window gets at most the screen.
@@ -373,6 +373,10 @@ void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
   Text2[0]->move(Text2[0]->x(), TwipsToPixels(fit.Text2Top, dpiY));
   Text1[0]->move(Text1[0]->x(), TwipsToPixels(fit.Text1_0Top, dpiY));
   SetClientWidth(clientWidth);
+  // The whole frame stays on the screen: a window that now reaches beyond
+  // its right edge moves left as far as needed.
+  const QRect frame = frameGeometry();
+  move(FrameLeftOnScreen(frame.x(), frame.width(), available.x(), available.width()), y());
 }
 
 void FrmMain::SetClientWidth(int pixels) {

@@ -48,4 +48,10 @@ MapWindowFit FitMapWindow(const MapExtent& extent, double screen_width) {
   return FitMapWindow(extent, std::min(AskedMapWindowWidth(extent), screen_width), screen_width);
 }
 
+int FrameLeftOnScreen(int frame_left, int frame_width, int available_left, int available_width) {
+  const long long rightmost = static_cast<long long>(available_left) + available_width - frame_width;
+  const long long left = std::max<long long>(std::min<long long>(frame_left, rightmost), available_left);
+  return static_cast<int>(left);
+}
+
 }  // namespace kes

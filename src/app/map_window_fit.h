@@ -35,4 +35,11 @@ MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double 
 // The same with the window's width limited to the screen's width.
 MapWindowFit FitMapWindow(const MapExtent& extent, double screen_width);
 
+// Where the left edge of a window frame `frame_width` wide goes so that the
+// whole frame, border included, lies on the screen's available area from
+// `available_left`, `available_width` wide: where it is when it fits there,
+// otherwise moved left as far as needed, and never left of the area (a frame
+// wider than the area starts at its left edge). In pixels.
+int FrameLeftOnScreen(int frame_left, int frame_width, int available_left, int available_width);
+
 }  // namespace kes

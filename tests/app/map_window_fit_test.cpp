@@ -50,5 +50,28 @@ TEST(FitMapWindow, WindowGrantedLessThanAsked) {
   EXPECT_EQ(tiny.Picture1Height, 0);
 }
 
+TEST(FrameLeftOnScreen, WholeFrameOnTheAvailableArea) {
+  struct Case {
+    const char* name;
+    int frameLeft, frameWidth, availableLeft, availableWidth;
+    int expected;
+  };
+  const Case cases[] = {
+      {"fits where it is", 27, 600, 0, 800, 27},
+      {"reaches beyond the right edge: moved left", 27, 797, 0, 800, 3},
+      {"as wide as the area", 27, 800, 0, 800, 0},
+      {"wider than the area: at its left edge", 27, 900, 0, 800, 0},
+      {"area beside a panel on the left", 10, 700, 48, 752, 48},
+      {"second screen to the right", 1300, 700, 1280, 800, 1300},
+      {"second screen, reaching beyond", 1500, 700, 1280, 800, 1380},
+      {"left of the area", -40, 300, 0, 800, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FrameLeftOnScreen(c.frameLeft, c.frameWidth, c.availableLeft, c.availableWidth),
+              c.expected)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kes

@@ -388,6 +388,44 @@ class TestFrmMain : public QObject {
     QVERIFY(qAbs(f.Text1[0]->geometry().bottom() - map.bottom()) <= 1);
   }
 
+  // A window asked wider than the room right of it, or wider than the
+  // screen, keeps its whole frame on the screen's available area.
+  void fittedWindowStaysOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("stations");
+    QTest::addColumn<bool>("narrowed");
+    // 40 by 25 degrees: a window a little narrower than the screen, which
+    // at its place would reach beyond the screen's right edge.
+    QTest::newRow("moved left") << QByteArray("A,-19,31,0,0,0,1\nB,19,54,0,0,0,2\n") << false;
+    QTest::newRow("wider than the screen") << QByteArray() << true;
+  }
+
+  void fittedWindowStaysOnTheScreen() {
+    QFETCH(QByteArray, stations);
+    QFETCH(bool, narrowed);
+    FrmMain& f = Form();
+    QString path = Fixture("wide.csv");
+    if (!stations.isEmpty()) {
+      path = dir_.filePath("stations.csv");
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Site,Lon,Lat,Alt,TLR,PLR,T\n" + stations);
+    }
+    const QRect available = f.screen()->availableGeometry();
+    Answer({path});
+    f.Command0->click();
+    QVERIFY(State().RefLoaded);
+    const QRect frame = f.frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
+                                                       .arg(frame.x()).arg(frame.y())
+                                                       .arg(frame.width()).arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    // Moved no further than needed: its right edge on the screen's.
+    QCOMPARE(frame.right(), available.right());
+    // A narrowed map is lower than laid out.
+    QCOMPARE(f.Picture1->height() < f.TwipsY(4695), narrowed);
+  }
+
   // A run the engine refuses (an exponent beyond 16 bits) and a save that
   // cannot write both end quietly with the window as it was.
   void refusedRunAndFailedSave() {
