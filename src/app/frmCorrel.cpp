@@ -1,7 +1,6 @@
 #include "app/frmCorrel.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
@@ -202,12 +201,7 @@ void FrmCorrel::ShowScatterMenu(std::int16_t button) {
   RightButton->exec(QCursor::pos());
 }
 
-void FrmCorrel::CopyScatter() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return;
-  clipboard->clear();
-  clipboard->setImage(Picture3Surface().Canvas());
-}
+void FrmCorrel::CopyScatter() { Picture3->CopyPicture(); }
 
 void FrmCorrel::SaveMatrix() {
   if (!CommonDialog1.ShowSave(this)) return;

@@ -1,7 +1,5 @@
 #include "app/map_display.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <optional>
 #include <string>
 #include <utility>
@@ -166,12 +164,7 @@ void MapDisplay::HoverMagnifier(std::int16_t /*button*/, std::int16_t /*shift*/,
   HoverSites(HoverSquare::OnMagnifier(x, y, h), MagForm().Picture2Surface(), r.Lenient);
 }
 
-void MapDisplay::CopyMap() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return;
-  clipboard->clear();
-  clipboard->setImage(Picture1Surface().Canvas());
-}
+void MapDisplay::CopyMap() { picture1_.CopyPicture(); }
 
 // ---------------------------------------------------------------------------
 // Marks of the accuracy window

@@ -1,5 +1,7 @@
 #include "app/picture_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -46,23 +48,37 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  // Moved to a screen with another ratio: the picture follows, scaled, until
+  // it is next drawn.
+  if (devicePixelRatioF() != surface_.DevicePixelRatio()) FitSurface();
   QPainter p(this);
+  // The canvas carries the ratio: one canvas pixel on each screen pixel.
   p.drawImage(contentsRect().topLeft(), surface_.Canvas());
   surface_.MarkShown();
 }
 
+void PictureBox::FitSurface() { surface_.SetPixelSize(contentsRect().size(), devicePixelRatioF()); }
+
 void PictureBox::PlaceAt(const QRect& geometry) {
   setGeometry(geometry);
-  surface_.SetPixelSize(contentsRect().size());
+  FitSurface();
+}
+
+void PictureBox::CopyPicture() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  clipboard->clear();
+  clipboard->setImage(surface_.Canvas());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  surface_.SetPixelSize(contentsRect().size());
+  FitSurface();
 }
 
 QPointF PictureBox::ToUser(QPointF widgetPos) const {
-  return surface_.ToUser(widgetPos - QPointF(contentsRect().topLeft()));
+  return surface_.ToUser((widgetPos - QPointF(contentsRect().topLeft())) *
+                         surface_.DevicePixelRatio());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
