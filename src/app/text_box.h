@@ -18,6 +18,7 @@ class TextBox : public QLineEdit {
 
  private:
   bool HoldsFocus() const;
+  bool MayNotFit() const;
 };
 
 }  // namespace kes

@@ -70,7 +70,7 @@ int LineWidth(double ratio) { return std::max(1, static_cast<int>(std::lround(ra
 }  // namespace
 
 MapSurface::MapSurface(QSize size, double devicePixelRatio)
-    : ratio_(UsableRatio(devicePixelRatio)), lineWidth_(LineWidth(ratio_)) {
+    : ratio_(UsableRatio(devicePixelRatio)), lineWidth_(LineWidth(ratio_)), rim_(lineWidth_) {
   canvas_ = QImage(LayerPixels(size, ratio_), QImage::Format_RGB32);
   canvas_.setDevicePixelRatio(ratio_);
   canvas_.fill(backColor_);
@@ -94,6 +94,7 @@ void MapSurface::SetPixelSize(QSize size, double devicePixelRatio) {
   };
   ratio_ = ratio;
   lineWidth_ = LineWidth(ratio);
+  rim_ = lineWidth_;
   canvas_ = resized(canvas_);
   if (background_) background_ = resized(*background_);
   UpdateMapping();
@@ -193,11 +194,7 @@ void MapSurface::FillPixelRect(int x0, int y0, int x1, int y1, QRgb color) {
   }
 }
 
-// The two rasterisers carry nearly all the time of a map redraw. Their loops
-// run a tenth slower when the function happens to start half-way into a
-// cache line, so they are pinned to a line's start, and code elsewhere in the
-// program cannot change the maps' speed by where it pushes them.
-[[gnu::aligned(64)]] bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
+bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return false;
   const ScaleMapping& m = mapping_;
   double px1 = m.PixelX(x1);
@@ -277,7 +274,7 @@ bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb colo
   return true;
 }
 
-[[gnu::aligned(64)]] bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
+bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optional<QRgb> fill) {
   if (!Finite(x) || !Finite(y) || !Finite(r) || r < 0.0) return false;
   const ScaleMapping& m = mapping_;
   const double cx = m.PixelX(x);
@@ -298,8 +295,7 @@ bool MapSurface::FilledBox(double x1, double y1, double x2, double y2, QRgb colo
   // A pixel belongs to the circle when its centre lies strictly inside; the
   // outline is the ring of those within one logical pixel of the edge.
   const double outer = pr * pr;
-  const double rim = lineWidth_;
-  const double inner = pr > rim ? (pr - rim) * (pr - rim) : -1.0;
+  const double inner = pr > rim_ ? (pr - rim_) * (pr - rim_) : -1.0;
   const int x0 = static_cast<int>(bx0);
   const int n = static_cast<int>(bx1) - x0 + 1;
   // Squared x distances of the columns' pixel centres, once per circle.

@@ -106,6 +106,7 @@ class MapSurface {
   QRgb backColor_ = MapWhite;
   double ratio_ = 1.0;
   int lineWidth_ = 1;  // one logical pixel, in the layers' pixels
+  double rim_ = 1.0;   // the same, for the depth of a circle's rim
   QString toolTip_;
   bool dirty_ = false;
   // Nothing has been drawn since the last Commit or Clear: the canvas holds
