@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAmericasNorthWest() { return {}; }
 
-bool DrawOutlineAmericasNorthWest(MapSurface& surface) {
+bool DrawOutlineAmericasNorthWest(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAmericasNorthWest());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockAmericasLakesIslands() { return {}; }
 
-bool DrawOutlineAmericasLakesIslands(MapSurface& surface) {
+bool DrawOutlineAmericasLakesIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAmericasLakesIslands());
 }
 

@@ -7,7 +7,7 @@ namespace kes {
 // This block holds no segments yet.
 std::span<const OutlineSegment> OutlineBlockArcticCanada() { return {}; }
 
-bool DrawOutlineArcticCanada(MapSurface& surface) {
+bool DrawOutlineArcticCanada(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockArcticCanada());
 }
 
