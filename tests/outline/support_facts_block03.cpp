@@ -170,11 +170,14 @@ BlockFacts FactsBlock03() {
       {.span = {443, 676}, .value = "0.50"},  // south of Cape Flattery
       {.span = {677, 696}, .value = "0.92"},  // the lake
   };
+  // "longer than" counts the length itself: 677, stated whole, is 1.5008
+  // long and among the eighteen, though it rounds to 1.50; the counts are
+  // taken to the thousandth
   b.longer = {
-      {.span = {1, 696}, .than = "1.50", .count = 18,
+      {.span = {1, 696}, .than = "1.500", .count = 18,
        .at = {173, 174, 184, 194, 197, 201, 203, 220, 224, 245, 252, 256, 258, 275, 677, 678, 688, 690}},
-      {.span = {1, 696}, .than = "1.00", .count = 117},
-      {.span = {127, 280}, .than = "1.00", .count = 83},
+      {.span = {1, 696}, .than = "1.000", .count = 117},
+      {.span = {127, 280}, .than = "1.000", .count = 83},
       {.span = {443, 676}, .than = "0.77", .count = 0},
       // 256 (1.83) and 275 (1.58) are each more than twice as long as their
       // neighbours

@@ -184,18 +184,19 @@ BlockFacts FactsBlock04() {
       {.span = {309, 443}, .value = "0.47"},
       {.span = {444, 604}, .value = "0.58"},
   };
+  // lengths counted to the thousandth, as block 3 counts them
   b.longer = {
-      {.span = {1, 604}, .than = "1.00", .count = 23},
+      {.span = {1, 604}, .than = "1.000", .count = 23},
       // South Georgia's closing segment alone in its group
-      {.span = {221, 308}, .than = "1.00", .count = 1, .at = {308}},
+      {.span = {221, 308}, .than = "1.000", .count = 1, .at = {308}},
       // none in the Caribbean reaches 0.9
       {.span = {309, 443}, .than = "0.90", .count = 0, .orEqual = true},
       // ten in chains 26 to 47, all in Coats, Southampton and Prince Charles
       // Islands, seven of them Southampton's
-      {.span = {444, 604}, .than = "1.00", .count = 10},
-      {.span = {444, 503}, .than = "1.00", .count = 0},
-      {.span = {510, 577}, .than = "1.00", .count = 0},
-      {.span = {578, 597}, .than = "1.00", .count = 7},
+      {.span = {444, 604}, .than = "1.000", .count = 10},
+      {.span = {444, 503}, .than = "1.000", .count = 0},
+      {.span = {510, 577}, .than = "1.000", .count = 0},
+      {.span = {578, 597}, .than = "1.000", .count = 7},
   };
   b.longest = {{.span = {309, 443}, .at = {409}}, {.span = {444, 604}, .at = {578}}};
   // Trinidad's south coast on 10.00; the southern end of Lake Michigan on
