@@ -235,7 +235,12 @@ BlockFacts FactsBlock04() {
       // First Narrows
       {.span = {237, 286}, .side = Side::North, .points = {{-68.75f, -52.58f}, {-69.50f, -52.58f}}},
   };
-  b.lineCrossings = {{.span = {221, 308}, .axis = Axis::Lat, .value = 0.01f, .crossing = {221, 227}}};
+  b.lineCrossings = {
+      {.span = {221, 308}, .axis = Axis::Lat, .value = 0.01f, .crossing = {221, 227}},
+      // Lake Winnipeg's narrows lie along 51.58: the ring meets that parallel
+      // at two vertices only, one on each shore
+      {.span = {55, 74}, .axis = Axis::Lat, .value = 51.58f, .onEnds = {59, 65}},
+  };
   // every chain begins at its westernmost vertex (Puerto Rico at the southern
   // of two) but Isabela and Chiloe at their northern tips, Tierra del Fuego
   // at a northernmost vertex, Andros and Mansel Islands at their north-western
@@ -250,13 +255,13 @@ BlockFacts FactsBlock04() {
                                   {.first = 515, .rule = StartAt::Free}}}};
   b.ordered = {
       // Great Slave Lake: the East Arm's prongs, then the North Arm
-      {.span = {6, 32}, .points = {{-117.00f, 61.17f}, {-109.83f, 62.42f}, {-109.00f, 62.67f}, {-115.33f, 62.42f}}},
+      {.span = {6, 32}, .points = {{-109.83f, 62.42f}, {-109.00f, 62.67f}, {-115.33f, 62.42f}}},
       // Lake Superior along the south shore out to the Keweenaw point
-      {.span = {97, 129}, .points = {{-92.08f, 46.67f}, {-87.75f, 47.42f}}},
+      {.span = {97, 129}, .points = {{-87.75f, 47.42f}, {-92.08f, 46.67f}}},
       // Long Island: the forks' tips, then the vertex nearest the mainland
-      {.span = {476, 483}, .points = {{-74.00f, 40.58f}, {-72.00f, 41.00f}, {-72.33f, 41.17f}, {-73.92f, 40.83f}}},
+      {.span = {476, 483}, .points = {{-72.00f, 41.00f}, {-72.33f, 41.17f}, {-73.92f, 40.83f}}},
       // Newfoundland round the Avalon Peninsula to the northern tip
-      {.span = {528, 577}, .points = {{-59.33f, 47.92f}, {-52.75f, 47.67f}, {-55.50f, 51.58f}}},
+      {.span = {528, 577}, .points = {{-52.75f, 47.67f}, {-55.50f, 51.58f}}},
   };
 
   // ---------------------------------------------------------- what is drawn
@@ -269,7 +274,10 @@ BlockFacts FactsBlock04() {
       // no river joins the lakes
       {.a = {97, 129}, .b = {130, 183}, .distance = "0.41", .compare = Compare::Is},
       {.a = {206, 220}, .b = {189, 205}, .distance = "0.34", .compare = Compare::Is},
+      // Lake Winnipeg's narrows, 0.25 wide between its vertices on 51.58
+      {.a = {59, 60}, .b = {65, 66}, .distance = "0.25", .compare = Compare::Is},
   };
+
   // Falkland Sound shows as two dents, where the ring turns into the land
   b.turnCounts = {{.span = {288, 289}, .side = TurnSide::Right, .above = 0, .count = 1},
                   {.span = {296, 297}, .side = TurnSide::Right, .above = 0, .count = 1}};
