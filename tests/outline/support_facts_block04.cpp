@@ -280,7 +280,9 @@ BlockFacts FactsBlock04() {
 
   // Falkland Sound shows as two dents, where the ring turns into the land
   b.turnCounts = {{.span = {288, 289}, .side = TurnSide::Right, .above = 0, .count = 1},
-                  {.span = {296, 297}, .side = TurnSide::Right, .above = 0, .count = 1}};
+                  {.span = {296, 297}, .side = TurnSide::Right, .above = 0, .count = 1},
+                  // the Belcher Islands' ring folds in twice
+                  {.span = {515, 522}, .side = TurnSide::Right, .above = 0, .count = 2}};
   // the Falklands begin at the tip of a narrow westward spike, the ring's
   // sharpest turn
   b.sharpestTurns = {{.span = {287, 301}, .pos = 301, .side = TurnSide::Left}};
