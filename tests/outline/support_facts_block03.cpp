@@ -3,8 +3,7 @@
 // and down the Pacific coast to the equator (1-676), and the start of Great
 // Bear Lake (677-696).
 //
-// Where the magnifier's account of the same segments names a place
-// differently, the main map's account holds:
+// Decided where the block could be read two ways:
 // - Chesterfield Inlet is cut off by segment 125, from the end of 124;
 // - the Gulf of Fonseca is a three-segment wedge, 620 to 622, whose mouth
 //   is 0.23 wide; 619 is the segment that reaches its mouth;
