@@ -89,7 +89,7 @@ void IdentifyMove(benchmark::State& state) {
   const Load& l = TheLoad();
   TargetDataset none;
   const TargetDataset& targets = state.range(1) ? l.Targets : none;
-  const ExtentTexts extent{"35", "70", "-10", "40"};
+  const MapScale extent{-10, 70, 50, -35};
   MapSurface mainMap(QSize(625, 313)), magnifier(QSize(181, 181));
   DrawBaseMap(mainMap, extent, l.Ref);
   magnifier.SetScale({10, 50, 7.2f, -7.2f});
@@ -105,7 +105,7 @@ void IdentifyMove(benchmark::State& state) {
       std::string tip = IdentificationTooltip(l.Ref, found.back(), ColFirstParam);
       benchmark::DoNotOptimize(tip);
     }
-    MarkIdentifiedStations(mainMap, &magnifier, l.Ref, found, "3");
+    MarkIdentifiedStations(mainMap, &magnifier, l.Ref, found, 3.0);
     marked = found.size();
   }
   state.counters["marked"] = static_cast<double>(marked);

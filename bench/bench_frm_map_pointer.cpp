@@ -11,9 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/forms.h"
 #include "app/frmMain.h"
-#include "map/frmMag.h"
 #include "outline/world_outline.h"
 
 using namespace kes;
@@ -41,8 +39,9 @@ FrmMain& LoadedMain() {
   if (!g_form) g_form = [] {
     auto f = std::make_unique<FrmMain>();
     Lcg rng;
-    ReferenceDataset& ref = f->Reference;
-    TargetDataset& t = f->Targets;
+    Session& session = f->CurrentSession();
+    ReferenceDataset& ref = session.Reference;
+    TargetDataset& t = session.Targets;
     ref.RefCount = Sites;
     t.TargetCount = Sites;
     ref.RefName.assign(1, "");
@@ -64,11 +63,11 @@ FrmMain& LoadedMain() {
     f->Text1[1]->setText(QString::number(North));
     f->Text2[0]->setText(QString::number(West));
     f->Text2[1]->setText(QString::number(East));
-    f->RefLoaded = true;
-    f->TargetLoaded = true;
+    session.RefLoaded = true;
+    session.TargetLoaded = true;
     f->Text3->setText("3");
-    f->DrawBaseMap();
-    f->DrawTargets();
+    f->Maps().DrawBaseMap();
+    f->Maps().DrawTargets();
     return f;
   }();
   return *g_form;
@@ -82,20 +81,20 @@ std::string OutlineLabel() {
 }
 
 void BM_LeftClick(benchmark::State& state) {
-  LoadedMain();
+  MapDisplay& maps = LoadedMain().Maps();
   state.SetLabel(OutlineLabel());
   Lcg rng;
   for (auto _ : state) {
-    ClickMap(1, 0, rng.Next(West, East), rng.Next(South, North));
+    maps.ClickMap(1, 0, rng.Next(West, East), rng.Next(South, North));
   }
 }
 BENCHMARK(BM_LeftClick)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PointerMoveOverMap(benchmark::State& state) {
-  LoadedMain();
+  MapDisplay& maps = LoadedMain().Maps();
   Lcg rng;
   for (auto _ : state) {
-    HoverMap(0, 0, rng.Next(West, East), rng.Next(South, North));
+    maps.HoverMap(0, 0, rng.Next(West, East), rng.Next(South, North));
   }
 }
 BENCHMARK(BM_PointerMoveOverMap)
@@ -104,11 +103,11 @@ BENCHMARK(BM_PointerMoveOverMap)
     ->ReportAggregatesOnly(true);
 
 void BM_PointerMoveOverMagnifier(benchmark::State& state) {
-  LoadedMain();
-  ClickMap(1, 0, 10.0f, 10.0f);
+  MapDisplay& maps = LoadedMain().Maps();
+  maps.ClickMap(1, 0, 10.0f, 10.0f);
   Lcg rng;
   for (auto _ : state) {
-    HoverMagnifier(0, 0, rng.Next(6.4f, 13.6f), rng.Next(6.4f, 13.6f));
+    maps.HoverMagnifier(0, 0, rng.Next(6.4f, 13.6f), rng.Next(6.4f, 13.6f));
   }
 }
 BENCHMARK(BM_PointerMoveOverMagnifier)
@@ -125,8 +124,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // Closing the main window closes the magnifier too.
   if (g_form) g_form->close();
-  CloseMagForm();
   g_form.reset();
   return 0;
 }

@@ -58,13 +58,13 @@ TargetDataset TargetsFrom(const ReferenceDataset& ref) {
 // at 96 DPI; and the whole world on the laid-out map, 625 x 313 pixels.
 struct Setup {
   const char* name;
-  ExtentTexts extent;
+  MapScale extent;
   QSize pixels;
   float lon0, lon1, lat0, lat1;
 };
 const Setup kSetups[] = {
-    {"region", {"30", "60", "-10", "30"}, {417, 313}, -10, 30, 30, 60},
-    {"world", {"-90", "90", "-180", "180"}, {625, 313}, -180, 180, -90, 90},
+    {"region", {-10, 60, 40, -30}, {417, 313}, -10, 30, 30, 60},
+    {"world", WorldScale, {625, 313}, -180, 180, -90, 90},
 };
 
 // DrawBaseMap's steps with a synthetic outline of the full size in place of
@@ -75,7 +75,7 @@ void BM_DrawBaseMapSynthetic(benchmark::State& state) {
   const ReferenceDataset ref = Stations(9999, setup.lon0, setup.lon1, setup.lat0, setup.lat1);
   MapSurface surface(setup.pixels);
   for (auto _ : state) {
-    bool ok = SetExtentScale(surface, setup.extent) && surface.Wipe();
+    bool ok = surface.SetScale(setup.extent) && surface.Wipe();
     surface.Commit();
     surface.SetBackColor(MapWhite);
     surface.Clear();

@@ -33,7 +33,7 @@ std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int 
 }
 
 bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface* magnifier, const ReferenceDataset& ref,
-                            const std::vector<int>& stations, std::string_view radiusText) {
+                            const std::vector<int>& stations, double searchRadius) {
   for (int i : stations) {
     if (i < 1 || static_cast<std::size_t>(i) >= ref.RefLon.size() ||
         static_cast<std::size_t>(i) >= ref.RefLat.size()) {
@@ -45,9 +45,7 @@ bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface* magnifier, const Re
       return false;
     }
     if (!magnifier) continue;
-    const auto searchRadius = LeadingNumber(radiusText);
-    if (!searchRadius) continue;
-    const auto r = ToFloat(*searchRadius / MagnifierMarkDivisor);
+    const auto r = ToFloat(searchRadius / MagnifierMarkDivisor);
     if (!r || *r < 0.0f) continue;
     magnifier->Circle(lon, lat, *r, IdentifyMarkColor, IdentifyMarkColor);
   }

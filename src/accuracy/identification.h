@@ -4,7 +4,6 @@
 
 #include <QRgb>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/datasets.h"
@@ -30,12 +29,12 @@ std::vector<int> StationsUnderPointer(const ReferenceDataset& ref, const RunResu
 std::string IdentificationTooltip(const ReferenceDataset& ref, int station, int col);
 
 // A red disc on both maps for every station given, in order: radius 0.4
-// degrees on the main map, and SearchRadius / 16 on the magnifier, the radius
-// text read leniently for every mark. A magnifier radius that cannot be drawn
-// (negative, beyond the float range) leaves out that mark only, and so does a
-// missing magnifier. False when the main map refuses a mark; the marking
+// degrees on the main map, and SearchRadius / 16 on the magnifier, with the
+// radius read leniently. A magnifier radius that cannot be drawn (negative,
+// not finite, beyond the float range) leaves out that mark only, and so does
+// a missing magnifier. False when the main map refuses a mark; the marking
 // stops there.
 bool MarkIdentifiedStations(MapSurface& mainMap, MapSurface* magnifier, const ReferenceDataset& ref,
-                            const std::vector<int>& stations, std::string_view radiusText);
+                            const std::vector<int>& stations, double searchRadius);
 
 }  // namespace kes

@@ -1,6 +1,5 @@
 #include "app/frmHelp.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -48,7 +47,6 @@ const LabelRow kLabels[] = {
 
 FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmHelp");
-  setAttribute(Qt::WA_DeleteOnClose);
   // A tool window keeps off the taskbar, where only the main window belongs.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -80,11 +78,6 @@ FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (row.bold) label->setFont(bold);
     label->setGeometry(TwipsRect(this, row.left, row.top, row.width, row.height));
   }
-}
-
-void FrmHelp::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (event->isAccepted() && Closed) Closed();
 }
 
 }  // namespace kes

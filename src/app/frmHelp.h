@@ -2,10 +2,6 @@
 // The help window: a static text on the layout of the two input files.
 
 #include <QWidget>
-#include <functional>
-
-class QGroupBox;
-class QLabel;
 
 namespace kes {
 
@@ -13,12 +9,6 @@ class FrmHelp : public QWidget {
   Q_OBJECT
  public:
   explicit FrmHelp(QWidget* parent = nullptr);
-
-  // Runs when the window closes, inside the close (the registry forgets it).
-  std::function<void()> Closed;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace kes

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,14 +19,14 @@
 #include <utility>
 
 #include "app/app_icon.h"
-#include "app/forms.h"
 #include "app/guarded.h"
+#include "app/main_layout.h"
+#include "app/map_window_fit.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
-#include "import/reader.h"
-#include "map/frmMag.h"
+#include "map/map_surface.h"
 #include "model/map_extent.h"
 
 namespace kes {
@@ -44,12 +44,20 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
-  detail::SetMainForm(this);
+FrmMain::FrmMain(QWidget* parent)
+    : QMainWindow(parent),
+      help_([] { return new FrmHelp(); }),
+      correl_([this] { return MakeCorrelForm(); }, [this] { CloseAccuracyWindow(); }) {
   BuildControls();
+  maps_ = std::make_unique<MapDisplay>(
+      session_, *Picture1,
+      MapDisplay::MainWindowHooks{
+          [this] { return ExtentScale(); }, [this] { return Radius(); },
+          // "Copy" runs inside exec, before the menu returns.
+          [this] { mnuRBTag->exec(QCursor::pos()); }, [this] { Command2->setFocus(); }});
   LoadMainWindow();
 
-  connect(Combo1, &QComboBox::activated, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
+  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
   for (QRadioButton* option : Option1) {
     connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
       // Tab reaches the chosen method button only.
@@ -58,20 +66,22 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     });
   }
   Option1[0]->setFocusPolicy(Qt::ClickFocus);
-  // Return in the exponent box would pick a list item of the same text:
-  // typing never counts as a choice from the list.
-  Combo1->lineEdit()->installEventFilter(this);
   connect(Text3, &QLineEdit::textChanged, this, [this] {
     Guarded(this, [this] {
       // Closing the accuracy window gives "Run" the focus; while the user
-      // types in the radius box the focus stays here, so no keystroke is lost
-      // and a Space cannot start a run.
+      // types in the radius box the focus stays here, with the cursor where
+      // it was, so no keystroke is lost or misplaced and a Space cannot start
+      // a run.
       const bool typing = focusWidget() == Text3;
+      const int cursor = Text3->cursorPosition();
       InvalidateResults();
-      if (typing) Text3->setFocus();
+      if (typing) {
+        Text3->setFocus();
+        Text3->setCursorPosition(cursor);
+      }
     });
   });
-  ConnectMainMapHandlers(*this);
+  connect(mnuCopyMap, &QAction::triggered, this, [this] { Guarded(this, [this] { maps_->CopyMap(); }); });
   connect(mnuHelp, &QAction::triggered, this, [this] { Guarded(this, [this] { ShowHelp(); }); });
   connect(Command0, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportReference(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportTargets(); }); });
@@ -82,7 +92,17 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 
 FrmMain::~FrmMain() {
   while (busyDepth_ > 0) EndBusy();
-  if (MainForm() == this) detail::SetMainForm(nullptr);
+}
+
+FrmCorrel* FrmMain::MakeCorrelForm() {
+  return new FrmCorrel(
+      session_,
+      FrmCorrel::MainWindowHooks{[this](int max) { BeginBusy(max); },
+                                 [this](int value) { SetProgressValue(value); },
+                                 [this] { EndBusy(); }, [this] { maps_->ClearForMarks(); },
+                                 [this](const std::vector<int>& stations) {
+                                   maps_->MarkStations(stations);
+                                 }});
 }
 
 int FrmMain::TwipsX(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
@@ -103,67 +123,63 @@ void FrmMain::BuildControls() {
 
   client_ = new QWidget(this);
   client_->setObjectName("client");
-  client_->setFixedSize(TwipsX(13590), TwipsY(5460));
+  client_->setFixedSize(TwipsX(MainLayout::ClientWidth), TwipsY(MainLayout::ClientHeight));
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(TwipsX(405), TwipsY(1155));
+  move(TwipsX(MainLayout::WindowLeft), TwipsY(MainLayout::WindowTop));
 
-  auto place = [this](QWidget* w, double l, double t, double wd, double h) {
-    w->setGeometry(TwipsRect(this, l, t, wd, h));
-  };
+  auto place = [this](QWidget* w, const TwipsBox& box) { w->setGeometry(TwipsRect(this, box)); };
 
   Frame1 = new QGroupBox(client_);
   Frame1->setObjectName("Frame1");
-  place(Frame1, 240, 0, 2655, 2775);
+  place(Frame1, MainLayout::Frame1);
 
   Option1[0] = new QRadioButton("Minimum distance", Frame1);
   Option1[0]->setObjectName("Option1_0");
-  place(Option1[0], 240, 360, 2175, 255);
+  place(Option1[0], MainLayout::Option1_0);
   Option1[1] = new QRadioButton("Interpolation", Frame1);
   Option1[1]->setObjectName("Option1_1");
-  place(Option1[1], 240, 720, 2175, 255);
+  place(Option1[1], MainLayout::Option1_1);
   Option1[1]->setChecked(true);
 
   Label1 = new QLabel("Weighting factor: ", Frame1);
   Label1->setObjectName("Label1");
-  place(Label1, 600, 1080, 1455, 255);
+  place(Label1, MainLayout::Label1);
   Label2 = new QLabel("w = d", Frame1);
   Label2->setObjectName("Label2");
   QFont big("Arial", 12);
   big.setBold(true);
   Label2->setFont(big);
-  place(Label2, 600, 1560, 1095, 375);
+  place(Label2, MainLayout::Label2);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Combo1 = new QComboBox(Frame1);
+  // Typing an exponent runs nothing; only a choice from the list does.
+  Combo1 = new ListComboBox(Frame1);
   Combo1->setObjectName("Combo1");
-  Combo1->setEditable(true);
-  Combo1->setCompleter(nullptr);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
-  place(Combo1, 1320, 1440, 615, 345);
+  place(Combo1, MainLayout::Combo1);
 
   Label3 = new QLabel("Radius:", Frame1);
   Label3->setObjectName("Label3");
-  place(Label3, 240, 2160, 1695, 255);
-  Text3 = new QLineEdit(Frame1);
+  place(Label3, MainLayout::Label3);
+  Text3 = new TextBox(Frame1);
   Text3->setObjectName("Text3");
-  place(Text3, 960, 2160, 495, 345);
+  place(Text3, MainLayout::Text3);
   Combo2 = new QComboBox(Frame1);
   Combo2->setObjectName("Combo2");
-  place(Combo2, 1440, 2160, 975, 345);
+  place(Combo2, MainLayout::Combo2);
 
-  auto button = [&](const char* name, const char* text, double l, double t, double w, double h) {
+  auto button = [&](const char* name, const char* text, const TwipsBox& box) {
     auto* b = new QPushButton(text, client_);
     b->setObjectName(name);
     b->setAutoDefault(true);  // Enter presses the focused button, as Space does
-    place(b, l, t, w, h);
+    place(b, box);
     return b;
   };
-  Command0 = button("Command0", "Import reference dataset", 240, 3000, 2655, 375);
-  Command2 = button("Command2", "Import target cordinates", 240, 3480, 2655, 375);
-  Command3 = button("Command3", "Run", 240, 3960, 2655, 375);
-  Command4 = button("Command4", "Save result", 240, 4440, 2655, 375);
-  Command5 = button("Command5", "Save accuracy", 1440, 4440, 1455, 375);
+  Command0 = button("Command0", "Import reference dataset", MainLayout::Command0);
+  Command2 = button("Command2", "Import target cordinates", MainLayout::Command2);
+  Command3 = button("Command3", "Run", MainLayout::Command3);
+  Command4 = button("Command4", "Save result", MainLayout::Command4);
+  Command5 = button("Command5", "Save accuracy", MainLayout::Command5);
   Command5->setVisible(false);
 
   Picture1 = new PictureBox(client_);
@@ -171,27 +187,27 @@ void FrmMain::BuildControls() {
   QFont small("Arial");
   small.setPointSizeF(8.25);
   Picture1->setFont(small);
-  Picture1->PlaceAt(TwipsRect(this, 3840, 120, 9375, 4695));
+  Picture1->PlaceAt(TwipsRect(this, MainLayout::Picture1));
 
-  auto edgeBox = [&](const char* name, Qt::Alignment align, double l, double t) {
-    auto* e = new QLineEdit(client_);
+  auto edgeBox = [&](const char* name, Qt::Alignment align, const TwipsBox& box) {
+    auto* e = new TextBox(client_);
     e->setObjectName(name);
     e->setAlignment(align);
     e->setEnabled(false);
     e->setFrame(true);
-    place(e, l, t, 495, 315);
+    place(e, box);
     return e;
   };
-  Text1[1] = edgeBox("Text1_1", Qt::AlignRight | Qt::AlignVCenter, 3240, 120);
-  Text1[0] = edgeBox("Text1_0", Qt::AlignRight | Qt::AlignVCenter, 3240, 4530);
-  Text2[0] = edgeBox("Text2_0", Qt::AlignHCenter | Qt::AlignVCenter, 3600, 4920);
-  Text2[1] = edgeBox("Text2_1", Qt::AlignHCenter | Qt::AlignVCenter, 12960, 4920);
+  Text1[1] = edgeBox("Text1_1", Qt::AlignRight | Qt::AlignVCenter, MainLayout::Text1_1);
+  Text1[0] = edgeBox("Text1_0", Qt::AlignRight | Qt::AlignVCenter, MainLayout::Text1_0);
+  Text2[0] = edgeBox("Text2_0", Qt::AlignHCenter | Qt::AlignVCenter, MainLayout::Text2_0);
+  Text2[1] = edgeBox("Text2_1", Qt::AlignHCenter | Qt::AlignVCenter, MainLayout::Text2_1);
 
   ProgressBar1 = new QProgressBar(client_);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setRange(0, 100);
-  place(ProgressBar1, 0, 5265, 13590, 195);
+  place(ProgressBar1, MainLayout::ProgressBar1);
 
   mnuHelpTag = menuBar()->addMenu("Help");
   mnuHelpTag->setObjectName("mnuHelpTag");
@@ -216,8 +232,8 @@ void FrmMain::BuildControls() {
 }
 
 void FrmMain::LoadMainWindow() {
-  RefLoaded = false;
-  TargetLoaded = false;
+  session_.RefLoaded = false;
+  session_.TargetLoaded = false;
   // The text first, then the list: setting either is no choice from the list.
   Combo1->addItems({"-1", "-2"});
   Combo1->setCurrentIndex(-1);
@@ -238,34 +254,24 @@ void FrmMain::LoadMainWindow() {
   Text1[1]->setText("90");
   Text2[0]->setText("-180");
   Text2[1]->setText("180");
-  DrawMapBackground();
+  maps_->DrawMapBackground();
   Command0->setFocus();
 }
 
-ExtentTexts FrmMain::Extent() const {
-  return {Text1[0]->text().toStdString(), Text1[1]->text().toStdString(),
-          Text2[0]->text().toStdString(), Text2[1]->text().toStdString()};
+MapScale FrmMain::ExtentScale() const {
+  return ReadExtentScale(Text1[0]->text().toStdString(), Text1[1]->text().toStdString(),
+                         Text2[0]->text().toStdString(), Text2[1]->text().toStdString());
 }
 
-bool FrmMain::DrawMapBackground() { return kes::DrawMapBackground(Picture1Surface()); }
-bool FrmMain::DrawBaseMap() { return kes::DrawBaseMap(Picture1Surface(), Extent(), Reference); }
-bool FrmMain::DrawTargets() { return kes::DrawTargets(Picture1Surface(), Extent(), Targets); }
+SearchRadius FrmMain::Radius() const { return ReadSearchRadius(Text3->text().toStdString()); }
 
 void FrmMain::InvalidateResults() {
   Picture1Surface().Clear();
-  if (TargetLoaded) DrawTargets();
-  CloseMagForm();
-  CloseCorrelForm();
+  if (session_.TargetLoaded) maps_->DrawTargets();
+  maps_->CloseMagForm();
+  correl_.Close();
   Command4->setEnabled(false);
   Command5->setEnabled(false);
-}
-
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
@@ -279,39 +285,53 @@ void FrmMain::ExitProgram() {
 }
 
 void FrmMain::UnloadAll() {
-  CloseMagForm();
-  CloseCorrelForm();
-  CloseHelpForm();
+  maps_->CloseMagForm();
+  correl_.Close();
+  help_.Close();
 }
 
-void FrmMain::ShowHelp() { ShowHelpForm(); }
+void FrmMain::ShowHelp() { help_.Show(); }
+
+FrmCorrel* FrmMain::ShowCorrelForm() {
+  if (FrmCorrel* open = correl_.IfExists()) {
+    open->RedrawForNewRun();
+  } else {
+    correl_.Get().LoadAccuracyWindow();
+  }
+  if (!correl_.IfExists()) return nullptr;
+  return &correl_.Show();
+}
+
+void FrmMain::CloseAccuracyWindow() {
+  Command4->setEnabled(false);
+  Command5->setEnabled(false);
+  Command3->setFocus();
+}
 
 // --- imports -----------------------------------------------------------------
 
-void FrmMain::ImportReference() { ImportData(0); }
+void FrmMain::ImportReference() { ImportData(DataKind::Reference); }
 
 void FrmMain::ImportTargets() {
-  ImportData(2);
-  DrawTargets();
+  ImportData(DataKind::Target);
+  maps_->DrawTargets();
 }
 
-void FrmMain::ImportData(std::int16_t DataKind) {
-  QPushButton* own = DataKind == 0 ? Command0 : Command2;
-  auto fail = [own] { own->setEnabled(true); };
-  if (DataKind != 0 && DataKind != 2) return;
-  if (!CommonDialog1.ShowOpen(this)) return fail();
-  const std::string path = CommonDialog1.FileName().toStdString();
-
-  if (DataKind == 0) {
-    ReferenceOutcome outcome = ImportReferenceFile(path);
-    if (!outcome) {
-      if (outcome.error() == ImportError::BlankCell) {
-        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
-      }
-      return fail();
+void FrmMain::ImportData(DataKind kind) {
+  QPushButton* own = kind == DataKind::Reference ? Command0 : Command2;
+  // Every failure leaves the import's own button usable for another try.
+  own->setEnabled(true);
+  if (!CommonDialog1.ShowOpen(this)) return;
+  const std::optional<ImportError> error =
+      ApplyImportFile(session_, kind, CommonDialog1.FileName().toStdString());
+  if (error) {
+    if (*error == ImportError::BlankCell) {
+      ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
     }
-    Reference = std::move(outcome.value().Dataset);
-    const MapExtent extent = outcome.value().Extent;
+    return;
+  }
+  if (kind == DataKind::Reference) {
+    const MapExtent& extent = session_.Extent;
     Text1[0]->setText(Q(extent.SouthText()));
     Text1[1]->setText(Q(extent.NorthText()));
     Text2[0]->setText(Q(extent.WestText()));
@@ -319,21 +339,14 @@ void FrmMain::ImportData(std::int16_t DataKind) {
     ApplyMapWindowFit(extent);
     Picture1Surface().SetBackColor(MapWhite);
     Picture1Surface().Clear();
-    if (!DrawBaseMap()) return fail();
-    RefLoaded = true;
+    if (!maps_->DrawBaseMap()) {
+      session_.RefLoaded = false;
+      return;
+    }
     Command0->setEnabled(false);
     Command2->setEnabled(true);
     Command2->setFocus();
   } else {
-    TargetOutcome outcome = ImportTargetFile(path, Reference);
-    if (!outcome) {
-      if (outcome.error() == ImportError::BlankCell) {
-        ShowMessage(this, "Blanc cell detected.", "Error", MessageIcon::Warning);
-      }
-      return fail();
-    }
-    Targets = std::move(outcome.value());
-    TargetLoaded = true;
     Command2->setEnabled(false);
     Command3->setEnabled(true);
     Command3->setFocus();
@@ -346,20 +359,24 @@ void FrmMain::ApplyMapWindowFit(const MapExtent& extent) {
   // The outer width may not exceed the screen's available width; the fit
   // then narrows the map and keeps its proportions.
   const QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
-  const double screenWidth =
-      scr ? PixelsToTwips(scr->availableGeometry().width(), dpiX) : 1.0e9;
+  const QRect available = scr ? scr->availableGeometry() : QRect(0, 0, 1000000, 1000000);
+  const double screenWidth = PixelsToTwips(available.width(), dpiX);
   const MapWindowFit fit = kes::FitMapWindow(extent, screenWidth);
   const int border = std::max(0, frameGeometry().width() - width());
   // WindowWidth is what the fit asked for; the window gets at most the screen.
   const double granted = std::min(fit.WindowWidth, screenWidth);
   const int clientWidth = std::max(1, TwipsToPixels(granted, dpiX) - border);
-  Picture1->PlaceAt(QRect(TwipsX(MapWindowLayout::Picture1Left), TwipsY(MapWindowLayout::Picture1Top),
+  Picture1->PlaceAt(QRect(TwipsX(MainLayout::Picture1.Left), TwipsY(MainLayout::Picture1.Top),
                           TwipsToPixels(fit.Picture1Width, dpiX),
                           TwipsToPixels(fit.Picture1Height, dpiY)));
   Text2[1]->move(TwipsToPixels(fit.Text2_1Left, dpiX), TwipsToPixels(fit.Text2Top, dpiY));
   Text2[0]->move(Text2[0]->x(), TwipsToPixels(fit.Text2Top, dpiY));
   Text1[0]->move(Text1[0]->x(), TwipsToPixels(fit.Text1_0Top, dpiY));
   SetClientWidth(clientWidth);
+  // The whole frame stays on the screen: a window that now reaches beyond
+  // its right edge moves left as far as needed.
+  const QRect frame = frameGeometry();
+  move(FrameLeftOnScreen(frame.x(), frame.width(), available.x(), available.width()), y());
 }
 
 void FrmMain::SetClientWidth(int pixels) {
@@ -402,18 +419,19 @@ void FrmMain::EndBusy() {
 }
 
 void FrmMain::RunEstimation() {
-  BeginBusy(static_cast<int>(Reference.RefCount) + static_cast<int>(Targets.TargetCount));
+  BeginBusy(static_cast<int>(session_.Reference.RefCount) +
+            static_cast<int>(session_.Targets.TargetCount));
   const EstimationMethod method =
       Option1[1]->isChecked() ? EstimationMethod::Interpolation : EstimationMethod::MinimumDistance;
-  const auto settings = ReadRunSettings(method, Combo1->currentText().toStdString(),
-                                        Text3->text().toStdString());
+  const auto settings =
+      ReadRunSettings(method, Combo1->currentText().toStdString(), Radius().Lenient);
   std::optional<RunResult> result;
   if (settings) {
-    result = ComputeRunResult(Reference, Targets, *settings,
+    result = ComputeRunResult(session_.Reference, session_.Targets, *settings,
                               [this](int done) { SetProgressValue(done); });
   }
   if (result) {
-    Result = std::move(*result);
+    session_.Result = std::move(*result);
     Command5->setEnabled(true);
     Command4->setEnabled(true);
     Command4->setFocus();
@@ -424,16 +442,16 @@ void FrmMain::RunEstimation() {
 
 void FrmMain::SaveResult() {
   if (!CommonDialog1.ShowSave(this)) return;
-  BeginBusy(Targets.TargetCount);
-  SaveResultFile(CommonDialog1.FileName(), Reference, Targets, Result,
+  BeginBusy(session_.Targets.TargetCount);
+  SaveResultFile(CommonDialog1.FileName(), session_.Reference, session_.Targets, session_.Result,
                  [this](int row, int) { SetProgressValue(row); });
   EndBusy();
 }
 
 void FrmMain::SaveAccuracy() {
   if (!CommonDialog1.ShowSave(this)) return;
-  BeginBusy(Reference.RefCount);
-  SaveStationEstimateFile(CommonDialog1.FileName(), Reference, Result,
+  BeginBusy(session_.Reference.RefCount);
+  SaveStationEstimateFile(CommonDialog1.FileName(), session_.Reference, session_.Result,
                           [this](int row, int) { SetProgressValue(row); });
   EndBusy();
 }

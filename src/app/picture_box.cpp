@@ -1,5 +1,7 @@
 #include "app/picture_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -16,6 +18,22 @@ QString PlainToolTip(const QString& text) {
   return "<span style=\"white-space:pre\">" + text.toHtmlEscaped() + "</span>";
 }
 
+std::int16_t ButtonCode(Qt::MouseButtons buttons) {
+  std::int16_t code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+  std::int16_t code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
@@ -30,33 +48,47 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
+  // Moved to a screen with another ratio: the picture follows, scaled, until
+  // it is next drawn.
+  if (devicePixelRatioF() != surface_.DevicePixelRatio()) FitSurface();
   QPainter p(this);
+  // The canvas carries the ratio: one canvas pixel on each screen pixel.
   p.drawImage(contentsRect().topLeft(), surface_.Canvas());
   surface_.MarkShown();
 }
 
+void PictureBox::FitSurface() { surface_.SetPixelSize(contentsRect().size(), devicePixelRatioF()); }
+
 void PictureBox::PlaceAt(const QRect& geometry) {
   setGeometry(geometry);
-  surface_.SetPixelSize(contentsRect().size());
+  FitSurface();
+}
+
+void PictureBox::CopyPicture() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  clipboard->clear();
+  clipboard->setImage(surface_.Canvas());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  surface_.SetPixelSize(contentsRect().size());
+  FitSurface();
 }
 
 QPointF PictureBox::ToUser(QPointF widgetPos) const {
-  return surface_.ToUser(widgetPos - QPointF(contentsRect().topLeft()));
+  return surface_.ToUser((widgetPos - QPointF(contentsRect().topLeft())) *
+                         surface_.DevicePixelRatio());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   const QPointF p = ToUser(event->position());
-  emit mouseDown(event->button(), p.x(), p.y());
+  emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
   const QPointF p = ToUser(event->position());
-  emit mouseMove(event->buttons(), p.x(), p.y());
+  emit mouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), p.x(), p.y());
 }
 
 }  // namespace kes

@@ -19,12 +19,24 @@ inline int TwipsToPixels(double twips, double dpi) {
 
 inline double PixelsToTwips(double pixels, double dpi) { return pixels * 1440.0 / dpi; }
 
+// A place and size from a window's layout table.
+struct TwipsBox {
+  double Left = 0;
+  double Top = 0;
+  double Width = 0;
+  double Height = 0;
+};
+
 // A control's rectangle from the layout table of its window.
 inline QRect TwipsRect(const QWidget* w, double left, double top, double width, double height) {
   const double dx = w->logicalDpiX();
   const double dy = w->logicalDpiY();
   return QRect(TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
                TwipsToPixels(height, dy));
+}
+
+inline QRect TwipsRect(const QWidget* w, const TwipsBox& box) {
+  return TwipsRect(w, box.Left, box.Top, box.Width, box.Height);
 }
 
 }  // namespace kes

@@ -17,14 +17,11 @@ std::optional<std::int16_t> ReadWeightExponent(std::string_view text) {
   return ToInt16(*value);
 }
 
-std::optional<double> ReadSearchRadius(std::string_view text) { return LeadingNumber(text); }
-
 std::optional<RunSettings> ReadRunSettings(EstimationMethod method, std::string_view exponentText,
-                                           std::string_view radiusText) {
+                                           double searchRadius) {
   const std::optional<std::int16_t> exponent = ReadWeightExponent(exponentText);
-  const std::optional<double> radius = ReadSearchRadius(radiusText);
-  if (!exponent || !radius) return std::nullopt;
-  return RunSettings{method, *exponent, *radius};
+  if (!exponent || !std::isfinite(searchRadius)) return std::nullopt;
+  return RunSettings{method, *exponent, searchRadius};
 }
 
 namespace {

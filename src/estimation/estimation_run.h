@@ -20,13 +20,10 @@ namespace kes {
 // rounded value does not fit 16 bits (the run is then refused).
 std::optional<std::int16_t> ReadWeightExponent(std::string_view text);
 
-// The radius box: its leading number, 0 when there is none; empty when the
-// number lies beyond the range of a double (the run is then refused).
-std::optional<double> ReadSearchRadius(std::string_view text);
-
-// Both texts read as above; empty when either is refused.
+// The exponent text read as above, with the radius as the window read it;
+// empty when the exponent is refused or the radius is not a finite number.
 std::optional<RunSettings> ReadRunSettings(EstimationMethod method, std::string_view exponentText,
-                                           std::string_view radiusText);
+                                           double searchRadius);
 
 // Called on the calling thread only, with the number of points (targets and
 // stations together, at most TargetCount + RefCount) finished so far, never

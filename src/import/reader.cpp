@@ -144,27 +144,26 @@ TargetOutcome ImportTargetFile(const std::string& path, const ReferenceDataset& 
   return ImportTargetBytes(View(bytes.value()), reference);
 }
 
-std::optional<ImportError> ApplyImport(ImportedData& data, DataKind kind, std::string_view bytes) {
+std::optional<ImportError> ApplyImport(Session& session, DataKind kind, std::string_view bytes) {
   if (kind == DataKind::Reference) {
     ReferenceOutcome outcome = ImportReferenceBytes(bytes);
     if (!outcome) return outcome.error();
-    data.Reference = std::move(outcome.value().Dataset);
-    data.Extent = outcome.value().Extent;
-    data.RefLoaded = true;
+    session.Reference = std::move(outcome.value().Dataset);
+    session.Extent = outcome.value().Extent;
+    session.RefLoaded = true;
   } else {
-    TargetOutcome outcome = ImportTargetBytes(bytes, data.Reference);
+    TargetOutcome outcome = ImportTargetBytes(bytes, session.Reference);
     if (!outcome) return outcome.error();
-    data.Targets = std::move(outcome).value();
-    data.TargetLoaded = true;
+    session.Targets = std::move(outcome).value();
+    session.TargetLoaded = true;
   }
   return std::nullopt;
 }
 
-std::optional<ImportError> ApplyImportFile(ImportedData& data, DataKind kind,
-                                           const std::string& path) {
+std::optional<ImportError> ApplyImportFile(Session& session, DataKind kind, const std::string& path) {
   ImportResult<FileBytes> bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
-  return ApplyImport(data, kind, View(bytes.value()));
+  return ApplyImport(session, kind, View(bytes.value()));
 }
 
 }  // namespace kes

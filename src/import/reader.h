@@ -8,6 +8,8 @@
 //
 //   TargetOutcome t = ImportTargetFile(path, reference);
 //   if (t) targets = std::move(t.value());
+//
+// or, with the flags and the extent kept together, ApplyImportFile(session, kind, path).
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "import/import_error.h"
 #include "model/datasets.h"
 #include "model/map_extent.h"
+#include "model/session.h"
 
 namespace kes {
 
@@ -41,20 +44,11 @@ TargetOutcome ImportTargetFile(const std::string& path, const ReferenceDataset& 
 // The whole content of a file; CannotOpen or OutOfMemory when it cannot be had.
 ImportResult<std::string> ReadWholeFile(const std::string& path);
 
-// The datasets with their flags and the map extent, as the imports leave them.
-struct ImportedData {
-  ReferenceDataset Reference;
-  TargetDataset Targets;
-  MapExtent Extent = WorldMapExtent();
-  bool RefLoaded = false;
-  bool TargetLoaded = false;
-};
-
-// One import of the given kind: on success replaces the reference (with the
-// extent) or the targets and sets its flag; on failure returns the error and
-// leaves `data` exactly as it was.
-std::optional<ImportError> ApplyImport(ImportedData& data, DataKind kind, std::string_view bytes);
-std::optional<ImportError> ApplyImportFile(ImportedData& data, DataKind kind,
-                                           const std::string& path);
+// One import of the given kind into the session, the way the main window and
+// the tests import: on success it replaces the reference (with its extent) or
+// the targets and sets the kind's flag; on failure it returns the error and
+// leaves the session exactly as it was. The run's result is never touched.
+std::optional<ImportError> ApplyImport(Session& session, DataKind kind, std::string_view bytes);
+std::optional<ImportError> ApplyImportFile(Session& session, DataKind kind, const std::string& path);
 
 }  // namespace kes

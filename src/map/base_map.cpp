@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/numbers.h"
 #include "outline/world_outline.h"
 
 namespace kes {
@@ -11,28 +10,12 @@ namespace {
 int LastIndex(const std::vector<float>& v) { return v.empty() ? 0 : static_cast<int>(v.size() - 1); }
 }  // namespace
 
-std::optional<MapScale> ExtentScale(const ExtentTexts& extent) {
-  const auto north = LeadingNumber(extent.North);
-  const auto west = LeadingNumber(extent.West);
-  const auto south = LeadingNumber(extent.South);
-  const auto east = LeadingNumber(extent.East);
-  if (!north || !west || !south || !east) return std::nullopt;
-  const auto top = ToFloat(*north);
-  const auto left = ToFloat(*west);
-  const auto height = ToFloat(*south - *north);
-  const auto width = ToFloat(*east - *west);
-  if (!top || !left || !height || !width) return std::nullopt;
-  const MapScale scale{*left, *top, *width, *height};
-  if (!scale.IsUsable()) return std::nullopt;
-  return scale;
+bool OutlineLines::Line(double x1, double y1, double x2, double y2, QRgb color) {
+  return surface_.Line(x1, y1, x2, y2, color);
 }
 
-bool SetExtentScale(MapSurface& surface, const ExtentTexts& extent) {
-  const auto scale = ExtentScale(extent);
-  return scale && surface.SetScale(*scale);
-}
-
-bool DrawWorldOutline(MapSurface& surface) {
+bool DrawWorldOutline(MapSurface& map) {
+  OutlineLines surface(map);
   // Block order matters: chains run on across block boundaries.
   return DrawOutlineAntarctica(surface) && DrawOutlineAmericasEast(surface) &&
          DrawOutlineAmericasNorthWest(surface) && DrawOutlineAmericasLakesIslands(surface) &&
@@ -50,8 +33,8 @@ bool DrawMapBackground(MapSurface& surface) {
   return true;
 }
 
-bool DrawBaseMap(MapSurface& surface, const ExtentTexts& extent, const ReferenceDataset& ref) {
-  if (!SetExtentScale(surface, extent)) return false;
+bool DrawBaseMap(MapSurface& surface, const MapScale& extent, const ReferenceDataset& ref) {
+  if (!surface.SetScale(extent)) return false;
   if (!surface.Wipe()) return false;
   surface.Commit();
   if (!DrawMapBackground(surface)) return false;
@@ -67,9 +50,9 @@ bool DrawBaseMap(MapSurface& surface, const ExtentTexts& extent, const Reference
   return true;
 }
 
-bool DrawTargets(MapSurface& surface, const ExtentTexts& extent, const TargetDataset& targets) {
+bool DrawTargets(MapSurface& surface, const MapScale& extent, const TargetDataset& targets) {
   surface.Clear();
-  if (!SetExtentScale(surface, extent)) return false;
+  if (!surface.SetScale(extent)) return false;
   const int count = std::min(static_cast<int>(targets.TargetCount),
                              std::min(LastIndex(targets.TargetLon), LastIndex(targets.TargetLat)));
   for (int i = 1; i <= count; ++i) {

@@ -49,11 +49,8 @@ HoverSquare HoverSquare::OnMagnifier(float x, float y, float h) {
   return s;
 }
 
-float MagnifierHoverHalfSize(std::string_view radiusText) {
-  std::optional<double> radius = StrictNumber(radiusText);
-  if (!radius) radius = LeadingNumber(radiusText);
-  if (!radius) return 0.0f;
-  return ToFloat(*radius / MagnifierDotDivisor).value_or(0.0f);
+float MagnifierHoverHalfSize(double radius) {
+  return ToFloat(radius / MagnifierDotDivisor).value_or(0.0f);
 }
 
 int StationUnder(const ReferenceDataset& ref, const HoverSquare& square) {

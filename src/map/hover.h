@@ -2,7 +2,6 @@
 // Which stations and targets lie under the pointer, and the red marks of a
 // hovered target. Works on 32-bit degrees exactly as the maps store them.
 
-#include <string_view>
 #include <vector>
 
 #include "model/datasets.h"
@@ -33,11 +32,10 @@ struct HoverSquare {
   }
 };
 
-// Half-size of the magnifier's hover square for the radius text: the text read
-// strictly, divided by 20, as a float. A text that is not a well-formed number
-// falls back to its lenient reading, which is what the magnifier was drawn
-// with. A half-size that a float cannot hold gives 0, which hovers nothing.
-float MagnifierHoverHalfSize(std::string_view radiusText);
+// Half-size of the magnifier's hover square: the radius as the hover reads it
+// (strictly), divided by 20, as a float. A half-size that a float cannot hold
+// gives 0, which hovers nothing.
+float MagnifierHoverHalfSize(double radius);
 
 // The highest station (target) number whose coordinates the tables hold:
 // the count, never beyond the tables' end.

@@ -50,24 +50,51 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, do
 
 }  // namespace
 
-MapSurface::MapSurface(QSize pixelSize) {
-  canvas_ = QImage(pixelSize.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+namespace {
+
+double UsableRatio(double ratio) { return std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0; }
+
+// The layers' pixels for a logical size; sizes beyond any screen are held at
+// a million pixels, so that narrowing to int is always defined.
+QSize LayerPixels(QSize size, double ratio) {
+  const auto pixels = [ratio](int n) {
+    return static_cast<int>(std::clamp(std::round(std::max(n, 0) * ratio), 0.0, 1.0e6));
+  };
+  return QSize(pixels(size.width()), pixels(size.height()));
+}
+
+// One logical pixel in whole pixels of the layers: 2 at a ratio of 1.5 or 2,
+// 1 at a ratio of 1 or 1.25.
+int LineWidth(double ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
+}  // namespace
+
+MapSurface::MapSurface(QSize size, double devicePixelRatio)
+    : ratio_(UsableRatio(devicePixelRatio)), lineWidth_(LineWidth(ratio_)), rim_(lineWidth_) {
+  canvas_ = QImage(LayerPixels(size, ratio_), QImage::Format_RGB32);
+  canvas_.setDevicePixelRatio(ratio_);
   canvas_.fill(backColor_);
   UpdateMapping();
 }
 
-void MapSurface::SetPixelSize(QSize pixelSize) {
-  pixelSize = pixelSize.expandedTo(QSize(0, 0));
-  if (pixelSize == canvas_.size()) return;
+void MapSurface::SetPixelSize(QSize size, double devicePixelRatio) {
+  const double ratio = UsableRatio(devicePixelRatio);
+  const QSize pixels = LayerPixels(size, ratio);
+  if (pixels == canvas_.size() && ratio == ratio_) return;
   auto resized = [&](const QImage& old) {
-    QImage img(pixelSize, QImage::Format_RGB32);
+    QImage img(pixels, QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
     img.fill(backColor_);
     if (!old.isNull() && !img.isNull()) {
+      // In logical units: a picture made at another ratio is scaled to this one.
       QPainter p(&img);
       p.drawImage(0, 0, old);
     }
     return img;
   };
+  ratio_ = ratio;
+  lineWidth_ = LineWidth(ratio);
+  rim_ = lineWidth_;
   canvas_ = resized(canvas_);
   if (background_) background_ = resized(*background_);
   UpdateMapping();
@@ -147,6 +174,14 @@ void MapSurface::SetPixel(int px, int py, QRgb color) {
   reinterpret_cast<QRgb*>(canvas_.scanLine(py))[px] = color | 0xff000000u;
 }
 
+void MapSurface::Dot(int px, int py, QRgb color) {
+  if (lineWidth_ == 1) {
+    SetPixel(px, py, color);
+    return;
+  }
+  FillPixelRect(px, py, px + lineWidth_ - 1, py + lineWidth_ - 1, color);
+}
+
 void MapSurface::FillPixelRect(int x0, int y0, int x1, int y1, QRgb color) {
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
@@ -192,8 +227,11 @@ bool MapSurface::Line(double x1, double y1, double x2, double y2, QRgb color) {
   uchar* bits = canvas_.bits();
   const qsizetype bpl = canvas_.bytesPerLine();
   const QRgb c = color | 0xff000000u;
+  const bool wide = lineWidth_ > 1;
   for (;;) {
-    if (ix >= 0 && iy >= 0 && ix < w && iy < h) {
+    if (wide) {
+      Dot(ix, iy, c);
+    } else if (ix >= 0 && iy >= 0 && ix < w && iy < h) {
       reinterpret_cast<QRgb*>(bits + iy * bpl)[ix] = c;
     }
     if (ix == ex && iy == ey) break;
@@ -255,9 +293,9 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
   const QRgb oc = outline | 0xff000000u;
   const QRgb fc = fill ? (*fill | 0xff000000u) : 0u;
   // A pixel belongs to the circle when its centre lies strictly inside; the
-  // outline is the ring of those within one pixel of the edge.
+  // outline is the ring of those within one logical pixel of the edge.
   const double outer = pr * pr;
-  const double inner = pr > 1.0 ? (pr - 1.0) * (pr - 1.0) : -1.0;
+  const double inner = pr > rim_ ? (pr - rim_) * (pr - rim_) : -1.0;
   const int x0 = static_cast<int>(bx0);
   const int n = static_cast<int>(bx1) - x0 + 1;
   // Squared x distances of the columns' pixel centres, once per circle.
@@ -339,7 +377,7 @@ bool MapSurface::Circle(double x, double y, double r, QRgb outline, std::optiona
     const double fx = std::floor(cx);
     const double fy = std::floor(cy);
     if (fx >= 0.0 && fy >= 0.0 && fx < w && fy < h) {
-      SetPixel(static_cast<int>(fx), static_cast<int>(fy), outline);
+      Dot(static_cast<int>(fx), static_cast<int>(fy), outline);
     }
   }
   return true;

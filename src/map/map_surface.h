@@ -21,13 +21,21 @@ constexpr QRgb MapWhite = qRgb(255, 255, 255);
 
 class MapSurface {
  public:
-  explicit MapSurface(QSize pixelSize = QSize(1, 1));
+  // `size` in logical pixels; the layers have `devicePixelRatio` times as
+  // many pixels each way (the screen's ratio), so that the picture is sharp
+  // on a screen with more pixels than logical ones. Every size in the
+  // drawing rules is in logical pixels: at a ratio of 2 a one-pixel line is
+  // two pixels wide.
+  explicit MapSurface(QSize size = QSize(1, 1), double devicePixelRatio = 1.0);
 
   // --- size and scale -----------------------------------------------------
-  // The pixel size of both layers. Existing pictures keep their top-left
-  // part; new area takes the background colour. Negative sizes count as 0.
-  void SetPixelSize(QSize pixelSize);
+  // The logical size and the ratio of both layers. Existing pictures keep
+  // their top-left part, scaled to a new ratio; new area takes the background
+  // colour. Negative sizes count as 0, a ratio that is not positive as 1.
+  void SetPixelSize(QSize size, double devicePixelRatio = 1.0);
+  // The layers' pixels, the ratio included.
   QSize PixelSize() const { return canvas_.size(); }
+  double DevicePixelRatio() const { return ratio_; }
 
   // Refuses (returns false, keeps the previous scale) a scale that is not
   // usable: zero or negative width, zero height, or a value not finite.
@@ -35,8 +43,8 @@ class MapSurface {
   const MapScale& Scale() const { return scale_; }
   const ScaleMapping& Mapping() const { return mapping_; }
 
-  // Pixel position (continuous; pixel i covers [i, i + 1)) to user units and
-  // back, with the current scale and size.
+  // Pixel position of the layers (continuous; pixel i covers [i, i + 1)) to
+  // user units and back, with the current scale and size.
   QPointF ToUser(QPointF pixel) const { return Mapping().ToUser(pixel); }
   QPointF ToPixel(double x, double y) const { return Mapping().ToPixel(x, y); }
 
@@ -86,6 +94,8 @@ class MapSurface {
   void Touch();
   void SetPixel(int px, int py, QRgb color);
   void FillPixelRect(int x0, int y0, int x1, int y1, QRgb color);
+  // A line's or a rim's pixel: one logical pixel, lineWidth_ square.
+  void Dot(int px, int py, QRgb color);
 
   void UpdateMapping();
 
@@ -94,6 +104,9 @@ class MapSurface {
   QImage canvas_;
   std::optional<QImage> background_;
   QRgb backColor_ = MapWhite;
+  double ratio_ = 1.0;
+  int lineWidth_ = 1;  // one logical pixel, in the layers' pixels
+  double rim_ = 1.0;   // the same, for the depth of a circle's rim
   QString toolTip_;
   bool dirty_ = false;
   // Nothing has been drawn since the last Commit or Clear: the canvas holds

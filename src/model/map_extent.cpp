@@ -55,36 +55,4 @@ MapExtent SetMapExtent(const ReferenceDataset& reference) {
   return e;
 }
 
-double AskedMapWindowWidth(const MapExtent& extent) {
-  using namespace MapWindowLayout;
-  const double width = (static_cast<double>(extent.MaxLon) - extent.MinLon) * Picture1Height /
-                       (static_cast<double>(extent.MaxLat) - extent.MinLat);
-  return width + WidthBeyondMap;
-}
-
-MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double screen_width) {
-  using namespace MapWindowLayout;
-  MapWindowFit fit;
-  fit.Picture1Height = Picture1Height;
-  fit.Picture1Width = (static_cast<double>(extent.MaxLon) - extent.MinLon) * fit.Picture1Height /
-                      (static_cast<double>(extent.MaxLat) - extent.MinLat);
-  fit.Text2_1Left = Picture1Left + fit.Picture1Width - EdgeBoxWidth / 2;
-  fit.WindowWidth = fit.Picture1Width + WidthBeyondMap;
-  const float ratio = ToFloat(fit.Picture1Width / fit.Picture1Height).value_or(0.0f);
-
-  if (fit.WindowWidth > screen_width || granted_width < fit.WindowWidth) {
-    fit.Narrowed = true;
-    fit.Picture1Width = std::max(0.0, granted_width - WidthBeyondMap);
-    if (ratio > 0) fit.Picture1Height = fit.Picture1Width / ratio;
-    fit.Text2_1Left = Picture1Left + fit.Picture1Width - EdgeBoxWidth / 2;
-    fit.Text2Top = Picture1Top + fit.Picture1Height + BoxGapBelowMap;
-    fit.Text1_0Top = Picture1Top + fit.Picture1Height - EdgeBoxHeight;
-  }
-  return fit;
-}
-
-MapWindowFit FitMapWindow(const MapExtent& extent, double screen_width) {
-  return FitMapWindow(extent, std::min(AskedMapWindowWidth(extent), screen_width), screen_width);
-}
-
 }  // namespace kes

@@ -702,7 +702,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockAntarctica() { return kSegments; }
 
-bool DrawOutlineAntarctica(MapSurface& surface) {
+bool DrawOutlineAntarctica(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAntarctica());
 }
 

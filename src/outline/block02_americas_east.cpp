@@ -712,7 +712,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockAmericasEast() { return kSegments; }
 
-bool DrawOutlineAmericasEast(MapSurface& surface) {
+bool DrawOutlineAmericasEast(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAmericasEast());
 }
 

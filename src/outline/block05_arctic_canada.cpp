@@ -22,8 +22,8 @@ constexpr OutlineSegment kSegments[] = {
     {-77.50f, 69.83f, -76.92f, 69.60f},
     {-76.92f, 69.60f, -76.17f, 69.42f},
     {-76.17f, 69.42f, -76.17f, 68.67f},
-    {-76.17f, 68.67f, -75.25f, 68.92f},
-    {-75.25f, 68.92f, -74.58f, 68.62f},
+    {-76.17f, 68.67f, -75.33f, 68.92f},
+    {-75.33f, 68.92f, -74.58f, 68.62f},
     {-74.58f, 68.62f, -73.50f, 68.32f},
     {-73.50f, 68.32f, -72.83f, 67.88f},
     {-72.83f, 67.88f, -72.83f, 66.98f},
@@ -564,9 +564,9 @@ constexpr OutlineSegment kSegments[] = {
     {-124.08f, 49.25f, -124.67f, 49.42f},
     {-124.67f, 49.42f, -125.08f, 49.83f},
     {-125.08f, 49.83f, -125.50f, 50.25f},
-    {-125.50f, 50.25f, -126.25f, 50.42f},
-    {-126.25f, 50.42f, -127.08f, 50.67f},
-    {-127.08f, 50.67f, -127.92f, 50.83f},
+    {-125.50f, 50.25f, -126.08f, 50.42f},
+    {-126.08f, 50.42f, -127.00f, 50.67f},
+    {-127.00f, 50.67f, -127.92f, 50.83f},
     {-127.92f, 50.83f, -128.33f, 50.67f},
     // Greenland, first stretch: 104 segments from position 529
     {-73.00f, 78.17f, -71.67f, 77.87f},
@@ -679,7 +679,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockArcticCanada() { return kSegments; }
 
-bool DrawOutlineArcticCanada(MapSurface& surface) {
+bool DrawOutlineArcticCanada(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockArcticCanada());
 }
 

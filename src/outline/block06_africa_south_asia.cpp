@@ -710,7 +710,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockAfricaSouthAsia() { return kSegments; }
 
-bool DrawOutlineAfricaSouthAsia(MapSurface& surface) {
+bool DrawOutlineAfricaSouthAsia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAfricaSouthAsia());
 }
 

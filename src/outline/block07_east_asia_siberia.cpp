@@ -712,7 +712,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockEastAsiaSiberia() { return kSegments; }
 
-bool DrawOutlineEastAsiaSiberia(MapSurface& surface) {
+bool DrawOutlineEastAsiaSiberia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEastAsiaSiberia());
 }
 

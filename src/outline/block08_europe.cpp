@@ -714,7 +714,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockEurope() { return kSegments; }
 
-bool DrawOutlineEurope(MapSurface& surface) {
+bool DrawOutlineEurope(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurope());
 }
 

@@ -688,7 +688,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockEurasiaLakesIslands() { return kSegments; }
 
-bool DrawOutlineEurasiaLakesIslands(MapSurface& surface) {
+bool DrawOutlineEurasiaLakesIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurasiaLakesIslands());
 }
 

@@ -671,7 +671,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockEurasiaIslands() { return kSegments; }
 
-bool DrawOutlineEurasiaIslands(MapSurface& surface) {
+bool DrawOutlineEurasiaIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockEurasiaIslands());
 }
 

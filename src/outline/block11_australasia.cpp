@@ -687,7 +687,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockAustralasia() { return kSegments; }
 
-bool DrawOutlineAustralasia(MapSurface& surface) {
+bool DrawOutlineAustralasia(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAustralasia());
 }
 

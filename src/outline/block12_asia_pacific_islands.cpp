@@ -714,7 +714,7 @@ constexpr OutlineSegment kSegments[] = {
 
 std::span<const OutlineSegment> OutlineBlockAsiaPacificIslands() { return kSegments; }
 
-bool DrawOutlineAsiaPacificIslands(MapSurface& surface) {
+bool DrawOutlineAsiaPacificIslands(LineSurface& surface) {
   return DrawOutlineSegments(surface, OutlineBlockAsiaPacificIslands());
 }
 

@@ -23,6 +23,6 @@ std::span<const OutlineSegment> OutlineBlockAsiaPacificIslands();
 
 // One straight line per segment, both ends given, in table order; stops at
 // the first line the surface refuses and returns false.
-bool DrawOutlineSegments(MapSurface& surface, std::span<const OutlineSegment> segments);
+bool DrawOutlineSegments(LineSurface& surface, std::span<const OutlineSegment> segments);
 
 }  // namespace kes

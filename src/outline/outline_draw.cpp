@@ -1,10 +1,8 @@
-#include "map/base_map.h"
-#include "map/map_surface.h"
 #include "outline/outline_blocks.h"
 
 namespace kes {
 
-bool DrawOutlineSegments(MapSurface& surface, std::span<const OutlineSegment> segments) {
+bool DrawOutlineSegments(LineSurface& surface, std::span<const OutlineSegment> segments) {
   for (const OutlineSegment& s : segments) {
     if (!surface.Line(s.Lon1, s.Lat1, s.Lon2, s.Lat2, OutlineColor)) return false;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "accuracy/column_search.h"
 #include "map/map_surface.h"
 #include "support_fixture.h"
@@ -91,14 +93,15 @@ TEST(MarkIdentifiedStations, RedDiscsOnBothMaps) {
   };
   const auto d = MakePlotData({"P"}, {{"A", 5, 5, {0}, {0}}, {"B", 15, 10, {0}, {0}}});
   const struct {
-    const char* radius;
+    double radius;
     bool magnifierAt02;  // a point 0.16 degrees east of the station
     bool magnifierCentre;
-  } cases[] = {{"3", true, true},      // radius 3 / 16 = 0.1875: 3.75 pixels
-               {"1.6", false, true},   // 0.1 degrees
-               {"abc", false, true},   // radius 0: the pixel under the centre
-               {"-3", false, false},   // cannot be drawn: left out
-               {"1e400", false, false}};
+  } cases[] = {{3, true, true},                 // radius 3 / 16 = 0.1875: 3.75 pixels
+               {1.6, false, true},              // 0.1 degrees
+               {0, false, true},                // the pixel under the centre
+               {-3, false, false},              // cannot be drawn: left out
+               {1e40, false, false},            // beyond a float
+               {std::nan(""), false, false}};  // a radius box beyond a double
   for (const auto& c : cases) {
     MapSurface mainMap(QSize(400, 400)), magnifier(QSize(400, 400));
     ASSERT_TRUE(mainMap.SetScale(scale) && magnifier.SetScale(scale));

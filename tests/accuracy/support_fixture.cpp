@@ -52,12 +52,12 @@ PlotData MakePairs(const std::vector<std::pair<double, double>>& pairs) {
 
 PlotData FixtureRun() {
   PlotData d;
-  ImportedData data;
-  if (ApplyImportFile(data, DataKind::Reference, KES_TEST_DATA "/ref.csv") ||
-      ApplyImportFile(data, DataKind::Target, KES_TEST_DATA "/targets.csv")) {
+  Session data;
+  if (ApplyImportFile(data, DataKind::Reference, KES_ACCURACY_DATA "/ref.csv") ||
+      ApplyImportFile(data, DataKind::Target, KES_ACCURACY_DATA "/targets.csv")) {
     return d;  // empty: every test on it fails
   }
-  const auto settings = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");
+  const auto settings = ReadRunSettings(EstimationMethod::Interpolation, "-2", 2.0);
   const auto run = settings ? ComputeRunResult(data.Reference, data.Targets, *settings) : std::nullopt;
   if (!run) {
     return d;

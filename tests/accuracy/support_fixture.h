@@ -6,6 +6,9 @@
 
 #include "model/datasets.h"
 
+// The accuracy tests' own data folder, also for the window tests.
+#define KES_ACCURACY_DATA KES_TESTS_DIR "/accuracy/data"
+
 namespace kes::testing {
 
 struct PlotStation {

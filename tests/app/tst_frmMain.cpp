@@ -18,10 +18,11 @@
 #include <memory>
 
 #include "app/common_dialog.h"
-#include "app/forms.h"
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
+#include "map/map_surface.h"
+#include "text_box_view.h"
 
 using namespace kes;
 
@@ -53,6 +54,7 @@ class TestFrmMain : public QObject {
   QTemporaryDir dir_;
 
   FrmMain& Form() { return *form_; }
+  Session& State() { return form_->CurrentSession(); }
   void Answer(const QStringList& answers) { answers_ = answers; }
 
   // Reference and targets imported with the fixture files.
@@ -60,8 +62,8 @@ class TestFrmMain : public QObject {
     Answer({Fixture("reference.csv"), Fixture("targets.csv")});
     Form().Command0->click();
     Form().Command2->click();
-    QVERIFY(Form().RefLoaded);
-    QVERIFY(Form().TargetLoaded);
+    QVERIFY(State().RefLoaded);
+    QVERIFY(State().TargetLoaded);
   }
 
  private slots:
@@ -87,7 +89,8 @@ class TestFrmMain : public QObject {
 
   void cleanup() {
     form_->UnloadAll();  // no window outlives the test
-    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
+    QVERIFY(!form_->MagFormIfExists() && !form_->CorrelFormIfExists() &&
+            !form_->HelpFormIfExists());
     form_.reset();
     SetFileChooser({});
     SetMessageSink({});
@@ -96,9 +99,8 @@ class TestFrmMain : public QObject {
 
   void startUpState() {
     FrmMain& f = Form();
-    QCOMPARE(MainForm(), &f);
     QCOMPARE(f.windowTitle(), QString("Kestrune 1.1"));
-    QVERIFY(!f.RefLoaded && !f.TargetLoaded);
+    QVERIFY(!State().RefLoaded && !State().TargetLoaded);
     QVERIFY(f.Command0->isEnabled());
     for (QPushButton* b : {f.Command2, f.Command3, f.Command4, f.Command5}) QVERIFY(!b->isEnabled());
     QVERIFY(!f.Command5->isVisible());
@@ -206,23 +208,23 @@ class TestFrmMain : public QObject {
 
     Answer({reference});
     f.Command0->click();
-    QVERIFY(f.RefLoaded);
+    QVERIFY(State().RefLoaded);
     QVERIFY(!f.Command0->isEnabled());
     QVERIFY(f.Command2->isEnabled());
     QCOMPARE(f.focusWidget(), f.Command2);
     QCOMPARE(requests_.back().Filter, QString("DataFile(*.csv)"));
     QCOMPARE(requests_.back().Kind, FileDialogKind::Open);
-    const float lon = f.Reference.RefLon[1], lat = f.Reference.RefLat[1];
+    const float lon = State().Reference.RefLon[1], lat = State().Reference.RefLat[1];
     QCOMPARE(PixelAt(f, lon, lat), qRgb(0, 255, 0) & 0xffffffu);
 
     Answer({targets});
     f.Command2->click();
-    QVERIFY(f.TargetLoaded);
+    QVERIFY(State().TargetLoaded);
     QVERIFY(!f.Command2->isEnabled());
     QVERIFY(f.Command3->isEnabled());
     QCOMPARE(f.focusWidget(), f.Command3);
     QCOMPARE(requests_.back().FileName, reference);  // the file chosen last
-    QCOMPARE(PixelAt(f, f.Targets.TargetLon[1], f.Targets.TargetLat[1]),
+    QCOMPARE(PixelAt(f, State().Targets.TargetLon[1], State().Targets.TargetLat[1]),
              qRgb(255, 255, 0) & 0xffffffu);
 
     f.Option1[interpolation ? 1 : 0]->setChecked(true);
@@ -238,7 +240,7 @@ class TestFrmMain : public QObject {
     f.Command3->click();
     QVERIFY2(!eventHandled, "no other event is handled while the run works");
     // Up to every point, then back to 0 when the bar is hidden.
-    const int points = f.Reference.RefCount + f.Targets.TargetCount;
+    const int points = State().Reference.RefCount + State().Targets.TargetCount;
     QVERIFY(values.size() >= 2);
     QCOMPARE(values.back(), 0);
     QCOMPARE(values[values.size() - 2], points);
@@ -259,7 +261,7 @@ class TestFrmMain : public QObject {
     QCOMPARE(ReadAll(out), expected);
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(values.back(), 0);
-    QCOMPARE(values[values.size() - 2], int(f.Targets.TargetCount));
+    QCOMPARE(values[values.size() - 2], int(State().Targets.TargetCount));
     disconnect(tap);
 
     // A second save proposes the file of the first.
@@ -298,11 +300,44 @@ class TestFrmMain : public QObject {
     }
   }
 
+  // The boxes the program writes into show the start of their text whenever
+  // they do not have the focus.
+  void boxesShowTheStartOfTheirText() {
+    FrmMain& f = Form();
+    const QString ref = dir_.filePath("far.csv");
+    QFile file(ref);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Site,Lon,Lat,Alt,TLR,PLR,T\nA,-12345.5,-1234.5,0,0,0,1\nB,-12300,-1200,0,0,0,2\n");
+    file.close();
+    Answer({ref});
+    f.Command0->click();
+    QVERIFY(State().RefLoaded);
+    QCOMPARE(f.Text2[0]->text(), QString("-12350"));
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Text2[0])), "start");
+    for (QLineEdit* box : {f.Text1[0], f.Text1[1], f.Text2[1]}) {
+      const testing::TextView view = testing::ViewOf(box);
+      QVERIFY2(view == testing::TextView::Start || view == testing::TextView::Whole,
+               testing::TextViewName(view));
+    }
+    // A long radius and a long exponent, typed and left.
+    QApplication::setActiveWindow(&f);
+    f.Text3->setFocus();
+    f.Text3->selectAll();
+    QTest::keyClicks(f.Text3, "1234567.25");
+    QTest::keyClick(f.Text3, Qt::Key_Tab);
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Text3)), "start");
+    f.Combo1->setFocus();
+    f.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(f.Combo1, "-2.000000001");
+    QTest::keyClick(f.Combo1, Qt::Key_Tab);
+    QCOMPARE(testing::TextViewName(testing::ViewOf(f.Combo1)), "start");
+  }
+
   void cancelAtEachDialog() {
     FrmMain& f = Form();
     Answer({""});
     f.Command0->click();
-    QVERIFY(!f.RefLoaded);
+    QVERIFY(!State().RefLoaded);
     QVERIFY(f.Command0->isEnabled());
     QCOMPARE(f.Text2[1]->text(), QString("180"));
 
@@ -310,7 +345,7 @@ class TestFrmMain : public QObject {
     f.Command0->click();
     f.Picture1Surface().FilledBox(10, 50, 15, 45, qRgb(255, 0, 0));  // a highlight
     f.Command2->click();
-    QVERIFY(!f.TargetLoaded);
+    QVERIFY(!State().TargetLoaded);
     QVERIFY(f.Command2->isEnabled());
     // The target import clears the map even when cancelled.
     QCOMPARE(PixelAt(f, 11.5, 45.5), qRgb(0, 255, 0) & 0xffffffu);
@@ -335,7 +370,7 @@ class TestFrmMain : public QObject {
     FrmMain& f = Form();
     Answer({Fixture("wide.csv")});
     f.Command0->click();
-    QVERIFY(f.RefLoaded);
+    QVERIFY(State().RefLoaded);
     QCOMPARE(f.Text2[0]->text(), QString("-180"));
     QCOMPARE(f.Text1[1]->text(), QString("5"));
     const QRect available = f.screen()->availableGeometry();
@@ -353,6 +388,44 @@ class TestFrmMain : public QObject {
     QVERIFY(qAbs(f.Text1[0]->geometry().bottom() - map.bottom()) <= 1);
   }
 
+  // A window asked wider than the room right of it, or wider than the
+  // screen, keeps its whole frame on the screen's available area.
+  void fittedWindowStaysOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("stations");
+    QTest::addColumn<bool>("narrowed");
+    // 40 by 25 degrees: a window a little narrower than the screen, which
+    // at its place would reach beyond the screen's right edge.
+    QTest::newRow("moved left") << QByteArray("A,-19,31,0,0,0,1\nB,19,54,0,0,0,2\n") << false;
+    QTest::newRow("wider than the screen") << QByteArray() << true;
+  }
+
+  void fittedWindowStaysOnTheScreen() {
+    QFETCH(QByteArray, stations);
+    QFETCH(bool, narrowed);
+    FrmMain& f = Form();
+    QString path = Fixture("wide.csv");
+    if (!stations.isEmpty()) {
+      path = dir_.filePath("stations.csv");
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Site,Lon,Lat,Alt,TLR,PLR,T\n" + stations);
+    }
+    const QRect available = f.screen()->availableGeometry();
+    Answer({path});
+    f.Command0->click();
+    QVERIFY(State().RefLoaded);
+    const QRect frame = f.frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
+                                                       .arg(frame.x()).arg(frame.y())
+                                                       .arg(frame.width()).arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    // Moved no further than needed: its right edge on the screen's.
+    QCOMPARE(frame.right(), available.right());
+    // A narrowed map is lower than laid out.
+    QCOMPARE(f.Picture1->height() < f.TwipsY(4695), narrowed);
+  }
+
   // A run the engine refuses (an exponent beyond 16 bits) and a save that
   // cannot write both end quietly with the window as it was.
   void refusedRunAndFailedSave() {
@@ -361,7 +434,7 @@ class TestFrmMain : public QObject {
     f.Combo1->setEditText("99999");
     f.Command3->click();
     QVERIFY(!f.Command4->isEnabled());
-    QVERIFY(!CorrelFormIfExists());
+    QVERIFY(!f.CorrelFormIfExists());
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 
@@ -397,8 +470,8 @@ class TestFrmMain : public QObject {
     Answer({Fixture(file.toUtf8().constData())});
     f.Command0->click();
     QCOMPARE(messages_, messages);
-    QVERIFY(!f.RefLoaded);
-    QCOMPARE(f.Reference.RefCount, std::int16_t(0));
+    QVERIFY(!State().RefLoaded);
+    QCOMPARE(State().Reference.RefCount, std::int16_t(0));
     QVERIFY(f.Command0->isEnabled());
     QVERIFY(!f.Command2->isEnabled());
     QCOMPARE(f.Text1[0]->text(), QString("-90"));
@@ -415,6 +488,10 @@ class TestFrmMain : public QObject {
     QTest::newRow("radius edited") << 2 << true;
     QTest::newRow("exponent typed") << 3 << false;
     QTest::newRow("same method clicked again") << 4 << false;
+    QTest::newRow("list item typed, Return") << 5 << false;
+    QTest::newRow("list item typed, Tab") << 6 << false;
+    QTest::newRow("list item typed, click elsewhere") << 7 << false;
+    QTest::newRow("exponent chosen with the arrow key") << 8 << true;
   }
 
   void invalidateResults() {
@@ -433,9 +510,15 @@ class TestFrmMain : public QObject {
         f.Option1[0]->click();
         break;
       case 2:
+        QApplication::setActiveWindow(&f);
         f.Text3->setFocus();
-        QTest::keyClick(f.Text3, Qt::Key_Backspace);
-        QCOMPARE(f.focusWidget(), f.Text3);  // the next keystroke is not lost
+        f.Text3->end(false);  // the cursor after the "3", as a click there puts it
+        QTest::keyClick(f.Text3, Qt::Key_0);
+        // The next keystroke is not lost and lands where the cursor was.
+        QCOMPARE(f.focusWidget(), f.Text3);
+        QTest::keyClick(f.Text3, Qt::Key_5);
+        QCOMPARE(f.Text3->text(), QString("305"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f.Text3, Qt::Key_Backspace);
         QTest::keyClick(f.Text3, Qt::Key_Space);
         QCOMPARE(f.Text3->text(), QString(" "));
         break;
@@ -452,13 +535,37 @@ class TestFrmMain : public QObject {
       case 4:
         f.Option1[1]->click();
         break;
+      case 5:
+      case 6:
+      case 7:
+        // The keys reach the box as the keyboard sends them: to the focus
+        // widget, which is the combo box itself.
+        QApplication::setActiveWindow(&f);
+        f.Combo1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f.Combo1);
+        f.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(f.Combo1, "-1");
+        QCOMPARE(f.Combo1->currentText(), QString("-1"));
+        if (change == 5) QTest::keyClick(f.Combo1, Qt::Key_Return);
+        if (change == 6) QTest::keyClick(f.Combo1, Qt::Key_Tab);
+        if (change == 7) QTest::mouseClick(f.Text3, Qt::LeftButton);
+        if (change != 5) QVERIFY(QApplication::focusWidget() != f.Combo1);
+        QVERIFY(f.CorrelFormIfExists());
+        break;
+      case 8:
+        QApplication::setActiveWindow(&f);
+        f.Combo1->setFocus();
+        QTest::keyClick(f.Combo1, Qt::Key_Down);
+        QCOMPARE(f.Combo1->currentText(), QString("-1"));
+        QVERIFY(!f.CorrelFormIfExists());
+        break;
     }
     QCOMPARE(f.Command4->isEnabled(), !invalidates);
     QCOMPARE(f.Command5->isEnabled(), !invalidates);
     // An invalidation clears the highlight and redraws the targets.
     QCOMPARE(PixelAt(f, 14, 49) == (qRgb(255, 0, 0) & 0xffffffu), !invalidates);
     QCOMPARE(PixelAt(f, 11.0, 45.5) == (qRgb(255, 255, 0) & 0xffffffu), invalidates);
-    QVERIFY(f.RefLoaded && f.TargetLoaded);
+    QVERIFY(State().RefLoaded && State().TargetLoaded);
   }
 
   void settingChangedBeforeAnyImport() {
@@ -485,9 +592,9 @@ class TestFrmMain : public QObject {
     FrmMain& f = Form();
     ImportBoth();
     f.Command3->click();  // the accuracy window opens
-    QVERIFY(MagForm());   // the magnifier exists, hidden
+    f.Maps().MagForm();  // the magnifier exists, hidden
     f.ShowHelp();
-    QVERIFY(CorrelFormIfExists() && HelpFormIfExists());
+    QVERIFY(f.MagFormIfExists() && f.CorrelFormIfExists() && f.HelpFormIfExists());
 
     struct CloseOrder : QObject {
       QStringList names;
@@ -501,19 +608,19 @@ class TestFrmMain : public QObject {
     f.close();
     qApp->removeEventFilter(&order);
     QCOMPARE(order.names, (QStringList{"frmMain", "frmMag", "frmCorrel", "frmHelp"}));
-    QVERIFY(!MagFormIfExists() && !CorrelFormIfExists() && !HelpFormIfExists());
+    QVERIFY(!f.MagFormIfExists() && !f.CorrelFormIfExists() && !f.HelpFormIfExists());
     QVERIFY(!f.Command4->isEnabled());  // CloseAccuracyWindow ran
     QCOMPARE(PixelAt(f, 14, 49), qRgb(255, 255, 255) & 0xffffffu);  // CloseMagnifier rebuilt the map
   }
 
   void helpShowsOneWindowAndCloses() {
     FrmMain& f = Form();
-    QVERIFY(!HelpFormIfExists());
+    QVERIFY(!f.HelpFormIfExists());
     f.mnuHelp->trigger();
-    FrmHelp* help = HelpFormIfExists();
+    FrmHelp* help = f.HelpFormIfExists();
     QVERIFY(help && help->isVisible());
     f.mnuHelp->trigger();
-    QCOMPARE(HelpFormIfExists(), help);
+    QCOMPARE(f.HelpFormIfExists(), help);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget* w) { return qobject_cast<FrmHelp*>(w) && w->isVisible(); }),
@@ -531,9 +638,9 @@ class TestFrmMain : public QObject {
 
     // Closing the main window runs UnloadAll: the help window is gone at once.
     f.close();
-    QVERIFY(!HelpFormIfExists());
+    QVERIFY(!f.HelpFormIfExists());
     f.mnuHelp->trigger();  // a new help window, same content
-    QVERIFY(HelpFormIfExists() && HelpFormIfExists() != nullptr);
+    QVERIFY(f.HelpFormIfExists() && f.HelpFormIfExists() != help);
   }
 };
 

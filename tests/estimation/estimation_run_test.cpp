@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,10 @@ using test::MakeReference;
 using test::MakeTargets;
 using test::Row;
 
+// The radius text read leniently, as the main window reads its radius box.
 RunSettings Settings(EstimationMethod method, const char* exponent, const char* radius) {
-  const std::optional<RunSettings> s = ReadRunSettings(method, exponent, radius);
+  const std::optional<RunSettings> s = ReadRunSettings(
+      method, exponent, LeadingNumber(radius).value_or(std::numeric_limits<double>::quiet_NaN()));
   EXPECT_TRUE(s.has_value()) << exponent << " " << radius;
   return s.value_or(RunSettings{});
 }
@@ -147,11 +150,16 @@ TEST(RunSettingsReading, ExponentRoundsHalfToEvenAndRefusesOverflow) {
   };
   for (const ExponentCase& c : cases) EXPECT_EQ(ReadWeightExponent(c.text), c.n) << c.text;
 
-  EXPECT_EQ(ReadSearchRadius(" 2.5 degrees"), 2.5);
-  EXPECT_EQ(ReadSearchRadius("abc"), 0.0);
-  EXPECT_FALSE(ReadSearchRadius("1e999").has_value());
-  EXPECT_FALSE(ReadRunSettings(EstimationMethod::MinimumDistance, "40000", "3").has_value());
-  EXPECT_FALSE(ReadRunSettings(EstimationMethod::Interpolation, "-2", "-1e999").has_value());
+  EXPECT_FALSE(ReadRunSettings(EstimationMethod::MinimumDistance, "40000", 3.0).has_value());
+  // A radius box beyond a double reads as NaN.
+  for (double radius : {std::numeric_limits<double>::quiet_NaN(),
+                        -std::numeric_limits<double>::infinity()}) {
+    EXPECT_FALSE(ReadRunSettings(EstimationMethod::Interpolation, "-2", radius).has_value());
+  }
+  const std::optional<RunSettings> read = ReadRunSettings(EstimationMethod::Interpolation, "-2.5", 0.5);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->WeightExponent, -2);
+  EXPECT_EQ(read->SearchRadius, 0.5);
 }
 
 // Two parameters: a temperature-type and a precipitation-type column.

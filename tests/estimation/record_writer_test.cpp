@@ -73,7 +73,7 @@ TEST(ResultFiles, GoldenFixtureByteForByte) {
   EXPECT_EQ(reference, test::GoldenReference());
   EXPECT_EQ(targets.value(), test::GoldenTargets(reference));
 
-  const std::optional<RunSettings> s = ReadRunSettings(EstimationMethod::Interpolation, "-2", "2");
+  const std::optional<RunSettings> s = ReadRunSettings(EstimationMethod::Interpolation, "-2", 2.0);
   ASSERT_TRUE(s);
   const std::optional<RunResult> result = ComputeRunResult(reference, targets.value(), *s);
   ASSERT_TRUE(result);

@@ -124,17 +124,17 @@ TEST(Datasets, FailedImportChangesNothing) {
       "Site,Lon,Lat,Alt,TLR,PLR\nA,1,2,3,4,5\nB,6,7,8e38,9,10\n",           // altitude range
       MakeCsv(6, MaxDataRows + 1, false),
   };
-  ImportedData empty;
-  ImportedData loaded;
+  Session empty;
+  Session loaded;
   ASSERT_EQ(ApplyImport(loaded, DataKind::Reference, Reference), std::nullopt);
   ASSERT_EQ(ApplyImport(loaded, DataKind::Target, "Site,X,Y\nt1,1,2\nt2,3,4\n"), std::nullopt);
   ASSERT_TRUE(loaded.RefLoaded && loaded.TargetLoaded);
   ASSERT_EQ(loaded.Targets.TargetCount, 2);
 
-  for (const ImportedData& before : {empty, loaded}) {
+  for (const Session& before : {empty, loaded}) {
     for (const std::string& csv : failing) {
       for (const DataKind kind : {DataKind::Reference, DataKind::Target}) {
-        ImportedData data = before;
+        Session data = before;
         const std::optional<ImportError> error = ApplyImport(data, kind, csv);
         if (!error) {
           // Only the reference-only failures may pass as targets.

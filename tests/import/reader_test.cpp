@@ -244,7 +244,7 @@ TEST(Reader, NamedPipeFailsLikeAFileThatCannotBeOpened) {
   ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
 
   const ReferenceDataset none;
-  ImportedData data;
+  Session data;
   const struct {
     const char* name;
     std::function<std::optional<ImportError>()> import;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "map/base_map.h"
 #include "outline/world_outline.h"
 
@@ -13,8 +15,7 @@ QRgb At(const MapSurface& s, double x, double y) {
 
 constexpr QRgb Rgb(QRgb c) { return c & 0xffffffu; }
 
-const ExtentTexts World{"-90", "90", "-180", "180"};
-const ExtentTexts Alps{"45", "50", "5", "15"};  // 10 by 5 degrees
+const MapScale Alps{5, 50, 10, -5};  // 10 by 5 degrees
 
 ReferenceDataset Stations(std::initializer_list<std::pair<float, float>> at) {
   ReferenceDataset ref;
@@ -38,30 +39,6 @@ TargetDataset Targets(std::initializer_list<std::pair<float, float>> at) {
     t.TargetLat.push_back(lat);
   }
   return t;
-}
-
-TEST(SetExtentScale, ReadsTheBoxesLenientlyAndRefusesAnEmptyBox) {
-  struct Case {
-    const char* name;
-    ExtentTexts extent;
-    std::optional<MapScale> scale;
-  };
-  const Case cases[] = {
-      {"world", World, WorldScale},
-      {"alps", Alps, MapScale{5, 50, 10, -5}},
-      {"blanks and trailing text", {" 45 ", "50 N", "5x", "15"}, MapScale{5, 50, 10, -5}},
-      {"no number reads 0", {"-10", "abc", "0", "20"}, MapScale{0, 0, 20, -10}},
-      {"zero height", {"40", "40", "0", "20"}, std::nullopt},
-      {"zero width", {"40", "50", "10", "10"}, std::nullopt},
-      {"beyond float", {"0", "1e39", "0", "20"}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MapSurface s(QSize(100, 50));
-    ASSERT_TRUE(s.SetScale({1, 2, 3, -4}));
-    EXPECT_EQ(SetExtentScale(s, c.extent), c.scale.has_value());
-    EXPECT_EQ(s.Scale(), c.scale.value_or(MapScale{1, 2, 3, -4}));
-  }
 }
 
 // Every block's first segment lies in grey on the committed background.
@@ -104,14 +81,34 @@ TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
   EXPECT_EQ(At(s, 10.0, 49.0), Rgb(MapWhite));
 }
 
+// Extent boxes that describe no box: no height, no width, an edge beyond a
+// float.
+const MapScale kRefusedExtents[] = {
+    {0, 40, 10, 0}, {10, 50, 0, -10}, {0, std::numeric_limits<float>::quiet_NaN(), 20, -10}};
+
 TEST(DrawBaseMap, RefusedExtentStopsBeforeDrawing) {
-  MapSurface s(QSize(100, 50));
-  ASSERT_TRUE(s.SetScale(WorldScale));
-  ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
-  const QImage before = s.Canvas();
-  EXPECT_FALSE(DrawBaseMap(s, {"40", "40", "0", "10"}, Stations({{5, 40}})));
-  EXPECT_EQ(s.Canvas(), before);
-  EXPECT_FALSE(s.HasBackground());
+  for (const MapScale& extent : kRefusedExtents) {
+    MapSurface s(QSize(100, 50));
+    ASSERT_TRUE(s.SetScale(WorldScale));
+    ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
+    const QImage before = s.Canvas();
+    EXPECT_FALSE(DrawBaseMap(s, extent, Stations({{5, 40}})));
+    EXPECT_EQ(s.Canvas(), before);
+    EXPECT_FALSE(s.HasBackground());
+    EXPECT_EQ(s.Scale(), WorldScale);
+  }
+}
+
+TEST(DrawTargets, RefusedExtentClearsAndStops) {
+  for (const MapScale& extent : kRefusedExtents) {
+    MapSurface s(QSize(400, 200));
+    ASSERT_TRUE(DrawBaseMap(s, Alps, Stations({{7.0f, 46.0f}})));
+    const QImage base = s.Canvas();
+    ASSERT_TRUE(s.FilledBox(8, 49, 9, 48, qRgb(255, 0, 0)));
+    EXPECT_FALSE(DrawTargets(s, extent, Targets({{9.0f, 47.0f}})));
+    EXPECT_EQ(s.Canvas(), base);
+    EXPECT_EQ(s.Scale(), Alps);
+  }
 }
 
 TEST(DrawTargets, YellowDotsWithOrangeOutlineAboveTheStationsNotCommitted) {

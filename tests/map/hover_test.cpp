@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SiteCase>& info) { return std::string(info.param.name); });
 
 TEST(HoverSquare, MagnifierEdgesAreOutside) {
-  const float h = MagnifierHoverHalfSize("3");
+  const float h = MagnifierHoverHalfSize(3.0);
   const HoverSquare s = HoverSquare::OnMagnifier(10.0f, 20.0f, h);
   EXPECT_FALSE(s.Contains(s.Right, 20.0f));
   EXPECT_FALSE(s.Contains(10.0f, s.Bottom));
@@ -57,7 +57,7 @@ TEST(HoverSquare, ZeroOrNegativeHalfSizeHoversNothing) {
 
 struct HalfSizeCase {
   const char* name;
-  const char* text;
+  double radius;
   float expected;
 };
 
@@ -65,23 +65,20 @@ void PrintTo(const HalfSizeCase& c, std::ostream* os) { *os << c.name; }
 
 class MagnifierHalfSize : public testing::TestWithParam<HalfSizeCase> {};
 
-TEST_P(MagnifierHalfSize, StrictThenLenient) {
+TEST_P(MagnifierHalfSize, RadiusOverTwentyAsAFloat) {
   const HalfSizeCase& c = GetParam();
-  EXPECT_EQ(MagnifierHoverHalfSize(c.text), c.expected);
+  EXPECT_EQ(MagnifierHoverHalfSize(c.radius), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RadiusTexts, MagnifierHalfSize,
-    testing::Values(HalfSizeCase{"Plain", "3", static_cast<float>(3.0 / 20.0)},
-                    HalfSizeCase{"Blanks", " 3 ", static_cast<float>(3.0 / 20.0)},
-                    HalfSizeCase{"TrailingJunkReadLeniently", "3x", static_cast<float>(3.0 / 20.0)},
-                    HalfSizeCase{"Empty", "", 0.0f},
-                    HalfSizeCase{"NoNumber", "abc", 0.0f},
-                    HalfSizeCase{"Negative", "-3", static_cast<float>(-3.0 / 20.0)},
-                    HalfSizeCase{"TinyUnderflowsToZero", "1e-50", 0.0f},
-                    HalfSizeCase{"LargeButFloat", "1e39", static_cast<float>(1e39 / 20.0)},
-                    HalfSizeCase{"BeyondFloat", "1e300", 0.0f},
-                    HalfSizeCase{"BeyondDouble", "1e999", 0.0f}),
+    Radii, MagnifierHalfSize,
+    testing::Values(HalfSizeCase{"Plain", 3.0, static_cast<float>(3.0 / 20.0)},
+                    HalfSizeCase{"Zero", 0.0, 0.0f},
+                    HalfSizeCase{"Negative", -3.0, static_cast<float>(-3.0 / 20.0)},
+                    HalfSizeCase{"TinyUnderflowsToZero", 1e-50, 0.0f},
+                    HalfSizeCase{"LargeButFloat", 1e39, static_cast<float>(1e39 / 20.0)},
+                    HalfSizeCase{"BeyondFloat", 1e300, 0.0f},
+                    HalfSizeCase{"NotANumber", std::nan(""), 0.0f}),
     [](const testing::TestParamInfo<HalfSizeCase>& info) { return std::string(info.param.name); });
 
 ReferenceDataset Stations(const std::vector<std::pair<float, float>>& sites) {

@@ -326,5 +326,82 @@ TEST(MapSurfaceSize, ResizeKeepsTopLeftAndNotifiesOnce) {
   EXPECT_TRUE(empty.Circle(0, 0, 1, Red, Red));
 }
 
+// On a screen with twice the pixels the surface draws the same picture with
+// twice the pixels each way: sizes in the drawing rules are logical pixels,
+// so a one-pixel line is two pixels wide, a circle's rim two pixels deep.
+TEST(MapSurfaceRatio, TwiceThePixelsTheSameShapes) {
+  const MapScale scale{0, 20, 40, -20};  // 10 logical pixels per unit
+  MapSurface one(QSize(400, 200));
+  MapSurface two(QSize(400, 200), 2.0);
+  EXPECT_EQ(one.Canvas().size(), QSize(400, 200));
+  EXPECT_EQ(two.Canvas().size(), QSize(800, 400));
+  EXPECT_EQ(two.Canvas().deviceIndependentSize(), QSizeF(400, 200));
+  for (MapSurface* s : {&one, &two}) {
+    ASSERT_TRUE(s->SetScale(scale));
+    ASSERT_TRUE(s->Line(1, 1, 39, 19, Grey));             // a diagonal
+    ASSERT_TRUE(s->Line(20.05, 2, 20.05, 18, Grey));      // a vertical
+    ASSERT_TRUE(s->Box(2, 18, 8, 12, Grey));
+    ASSERT_TRUE(s->Circle(30, 5, 2, Red, Blue));          // a dot with its rim
+    ASSERT_TRUE(s->Circle(10, 5, 1.5, Red, std::nullopt));
+    ASSERT_TRUE(s->Circle(35, 15, 0.01, Red, Red));       // smaller than a pixel
+  }
+  // Every unit maps to twice the pixels.
+  EXPECT_EQ(two.ToPixel(12.3, 4.5), one.ToPixel(12.3, 4.5) * 2);
+  EXPECT_EQ(two.ToUser(QPointF(246, 310)), one.ToUser(QPointF(123, 155)));
+
+  // Nearly every logical pixel of the picture at ratio 1 shows its colour in
+  // the 2 x 2 pixels that stand for it at ratio 2; the few others lie on the
+  // edges of shapes, where the finer pixels follow the true shape.
+  int same = 0, shapes = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const QRgb c = At(one, x, y);
+      if (c == (MapWhite & 0xffffffu)) continue;
+      ++shapes;
+      bool found = false;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) found = found || At(two, 2 * x + dx, 2 * y + dy) == c;
+      same += found;
+    }
+  }
+  EXPECT_GT(shapes, 300);
+  EXPECT_GE(same, shapes * 9 / 10) << same << " of " << shapes;
+
+  // The vertical line: one pixel wide at ratio 1, two at ratio 2.
+  const auto across = [](const MapSurface& s, double y) {
+    const int row = static_cast<int>(s.ToPixel(0, y).y());
+    int n = 0;
+    for (int x = static_cast<int>(s.ToPixel(19, 0).x()); x < s.ToPixel(21, 0).x(); ++x)
+      n += At(s, x, row) == (Grey & 0xffffffu);
+    return n;
+  };
+  EXPECT_EQ(across(one, 4.3), 1);
+  EXPECT_EQ(across(two, 4.3), 2);
+  // The dot: the same radius in units, its rim one logical pixel deep.
+  const auto rim = [](const MapSurface& s) {
+    const int row = static_cast<int>(s.ToPixel(0, 5).y());
+    int n = 0;
+    for (int x = static_cast<int>(s.ToPixel(30, 0).x()); x < s.Canvas().width(); ++x) {
+      if (At(s, x, row) != (Red & 0xffffffu)) continue;
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(rim(one), 1);
+  EXPECT_EQ(rim(two), 2);
+  EXPECT_EQ(At(two, static_cast<int>(two.ToPixel(31.9, 5).x()), static_cast<int>(two.ToPixel(0, 5).y())),
+            Red & 0xffffffu);
+  EXPECT_EQ(At(two, static_cast<int>(two.ToPixel(32.1, 5).x()), static_cast<int>(two.ToPixel(0, 5).y())),
+            MapWhite & 0xffffffu);
+  // Smaller than a pixel: one logical pixel, two by two.
+  const auto redNear = [](const MapSurface& s, double x, double y) {
+    const QPointF p = s.ToPixel(x, y);
+    const QRect around(static_cast<int>(p.x()) - 6, static_cast<int>(p.y()) - 6, 13, 13);
+    return CountColor(s.Canvas().copy(around), Red);
+  };
+  EXPECT_EQ(redNear(one, 35, 15), 1);
+  EXPECT_EQ(redNear(two, 35, 15), 4);
+}
+
 }  // namespace
 }  // namespace kes

@@ -30,7 +30,8 @@ QRgb PixelAt(const MapSurface& s, double lon, double lat) {
 
 TEST(OutlineDrawing, AntarcticaOnTheWorldMap) {
   MapSurface s = WorldSurface();
-  ASSERT_TRUE(DrawOutlineAntarctica(s));
+  OutlineLines lines(s);
+  ASSERT_TRUE(DrawOutlineAntarctica(lines));
   const QRgb grey = OutlineColor & 0xffffff;
   // the first line starts on the left edge, the 513th ends on the right edge
   EXPECT_EQ(PixelAt(s, -180.0, -83.83), grey);
@@ -44,7 +45,7 @@ TEST(OutlineDrawing, AntarcticaOnTheWorldMap) {
 }
 
 TEST(OutlineDrawing, EachRoutineDrawsItsOwnBlock) {
-  using Routine = bool (*)(MapSurface&);
+  using Routine = bool (*)(LineSurface&);
   const Routine routines[OutlineBlockCount] = {
       DrawOutlineAntarctica,          DrawOutlineAmericasEast,        DrawOutlineAmericasNorthWest,
       DrawOutlineAmericasLakesIslands, DrawOutlineArcticCanada,       DrawOutlineAfricaSouthAsia,
@@ -53,7 +54,8 @@ TEST(OutlineDrawing, EachRoutineDrawsItsOwnBlock) {
   for (int b = 1; b <= OutlineBlockCount; ++b) {
     MapSurface byRoutine = WorldSurface();
     MapSurface byTable = WorldSurface();
-    ASSERT_TRUE(routines[b - 1](byRoutine)) << b;
+    OutlineLines lines(byRoutine);
+    ASSERT_TRUE(routines[b - 1](lines)) << b;
     for (const OutlineSegment& g : OutlineBlock(b)) ASSERT_TRUE(byTable.Line(g.Lon1, g.Lat1, g.Lon2, g.Lat2, OutlineColor));
     EXPECT_EQ(byRoutine.Canvas(), byTable.Canvas()) << "block " << b;
   }
@@ -63,7 +65,8 @@ TEST(OutlineDrawing, StopsAtTheFirstRefusedLine) {
   const std::vector<OutlineSegment> segs = {
       {-170.0f, 40.0f, 170.0f, 40.0f}, {0.0f, NAN, 10.0f, 0.0f}, {-170.0f, -40.0f, 170.0f, -40.0f}};
   MapSurface s = WorldSurface();
-  EXPECT_FALSE(DrawOutlineSegments(s, segs));
+  OutlineLines lines(s);
+  EXPECT_FALSE(DrawOutlineSegments(lines, segs));
   EXPECT_EQ(PixelAt(s, 0.0, 40.0), OutlineColor & 0xffffff);
   EXPECT_EQ(PixelAt(s, 0.0, -40.0), MapWhite & 0xffffff);
 }

@@ -1350,7 +1350,7 @@ def emit(no, stem, camel, block):
         lines.append('')
         lines.append('std::span<const OutlineSegment> OutlineBlock%s() { return kSegments; }' % camel)
     lines.append('')
-    lines.append('bool DrawOutline%s(MapSurface& surface) {' % camel)
+    lines.append('bool DrawOutline%s(LineSurface& surface) {' % camel)
     lines.append('  return DrawOutlineSegments(surface, OutlineBlock%s());' % camel)
     lines.append('}')
     lines.append('')

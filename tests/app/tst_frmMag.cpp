@@ -15,11 +15,12 @@
 #include <memory>
 
 #include "app/common_dialog.h"
-#include "app/forms.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
+#include "app/map_display.h"
 #include "map/magnifier.h"
+#include "map/map_surface.h"
 
 using namespace kes;
 
@@ -72,7 +73,9 @@ class TestMagnifier : public QObject {
   std::unique_ptr<FrmMain> form_;
 
   FrmMain& Main() { return *form_; }
+  MapDisplay& Maps() { return form_->Maps(); }
   MapSurface& Map() { return form_->Picture1Surface(); }
+  FrmMag* MagFormIfExists() { return form_->MagFormIfExists(); }
 
   QString Write(const QString& name, const QByteArray& text) {
     const QString path = dir_.filePath(name);
@@ -85,11 +88,11 @@ class TestMagnifier : public QObject {
   void Import(const QByteArray& stations, const QByteArray& targets = {}) {
     answers_.append(Write("ref.csv", "Site,Lon,Lat,Alt,TLR,PLR,Tmean\n" + stations));
     Main().ImportReference();
-    QVERIFY(Main().RefLoaded);
+    QVERIFY(Main().CurrentSession().RefLoaded);
     if (!targets.isEmpty()) {
       answers_.append(Write("targets.csv", "Site,Lon,Lat,Alt,TLR,PLR\n" + targets));
       Main().ImportTargets();
-      QVERIFY(Main().TargetLoaded);
+      QVERIFY(Main().CurrentSession().TargetLoaded);
     }
   }
 
@@ -138,14 +141,14 @@ class TestMagnifier : public QObject {
 
   void cleanup() {
     if (form_) form_->close();
+    QVERIFY(form_->MagFormIfExists() == nullptr);
     form_.reset();
-    QVERIFY(MagFormIfExists() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void theWindow() {
-    FrmMag* mag = MagForm();
-    QVERIFY(mag && !mag->isVisible());
+    FrmMag* mag = &Maps().MagForm();
+    QVERIFY(!mag->isVisible());
     QCOMPARE(mag->objectName(), QString("frmMag"));
     QCOMPARE(mag->windowTitle(), QString("Magnifier"));
     QVERIFY(mag->windowFlags().testFlag(Qt::Tool));
@@ -158,13 +161,13 @@ class TestMagnifier : public QObject {
     QCOMPARE(mag->Picture2->width(), mag->Picture2->height());
     QCOMPARE(mag->Picture2->width(), qRound(2775 * dpi / 1440));
     QVERIFY(mag->Picture2->hasMouseTracking());
-    QCOMPARE(MagForm(), mag);  // one window
+    QCOMPARE(&Maps().MagForm(), mag);  // one window
   }
 
   void leftClickOpensTheMagnifierAndMarksItsSquare() {
     ImportAroundTenTwenty(false);
     Main().Text3->setText("3");
-    ClickMap(1, 0, 10.0f, 20.0f);
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);
 
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && mag->isVisible());
@@ -194,12 +197,12 @@ class TestMagnifier : public QObject {
     QCOMPARE(Main().focusWidget(), static_cast<QWidget*>(Main().Command2));
 
     // A second click moves the only footprint; so does a click in the magnifier.
-    ClickMap(1, 0, 12.0f, 22.0f);
+    Maps().ClickMap(1, 0, 12.0f, 22.0f);
     QCOMPARE(MagFormIfExists(), mag);
     QCOMPARE(mag->Picture2Surface().Scale().Left, 8.4f);
     QCOMPARE(ColourRows(Map().Background(), Map(), 10.0, 15.0, 17.0, Grey).size(), 0);
     QCOMPARE(ColourRows(Map().Background(), Map(), 12.0, 17.0, 27.0, Grey).size(), 2);
-    ClickMagnifier(1, 0, 11.0f, 19.0f);
+    Maps().ClickMagnifier(1, 0, 11.0f, 19.0f);
     QCOMPARE(mag->Picture2Surface().Scale().Top, static_cast<float>(19.0 + 1.2 * 3.0));
     QCOMPARE(ColourRows(Map().Background(), Map(), 12.0, 24.0, 27.0, Grey).size(), 0);
     QCOMPARE(ColourRows(Map().Background(), Map(), 11.0, 14.0, 24.0, Grey).size(), 2);
@@ -213,7 +216,7 @@ class TestMagnifier : public QObject {
 
   void closingTheMagnifierRedrawsTheTargets() {
     ImportAroundTenTwenty(true);
-    ClickMap(1, 0, 10.0f, 20.0f);
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && mag->isVisible());
     // Right after the click the main map holds no targets; the magnifier
@@ -231,7 +234,7 @@ class TestMagnifier : public QObject {
 
   void viewBeyondTheMapEdge() {
     Import("S1,3,13,0,0,0,1\nS2,17,27,0,0,0,2\n", "West,-1,20,0,0,0\nIn,2,20,0,0,0\n");
-    ClickMap(1, 0, 0.5f, 20.0f);
+    Maps().ClickMap(1, 0, 0.5f, 20.0f);
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && mag->isVisible());
     QCOMPARE(CanvasAt(mag->Picture2Surface(), -1.0, 20.0), Yellow);  // outside the main map
@@ -242,14 +245,14 @@ class TestMagnifier : public QObject {
 
   void otherButtonsAndClicksBeforeImport() {
     const QImage before = Map().Canvas();
-    ClickMap(1, 0, 10.0f, 20.0f);  // no reference yet
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);  // no reference yet
     QVERIFY(MagFormIfExists() == nullptr);
     QCOMPARE(Map().Canvas(), before);
-    ClickMap(4, 0, 10.0f, 20.0f);
+    Maps().ClickMap(4, 0, 10.0f, 20.0f);
     QCOMPARE(Map().Canvas(), before);
     QVERIFY(MagFormIfExists() == nullptr);
     // A move with nothing loaded names nothing but makes the hidden magnifier.
-    HoverMap(0, 0, 10.0f, 20.0f);
+    Maps().HoverMap(0, 0, 10.0f, 20.0f);
     QCOMPARE(Map().ToolTipText(), QString());
     QCOMPARE(Map().Canvas(), before);
     QVERIFY(MagFormIfExists() && !MagFormIfExists()->isVisible());
@@ -261,14 +264,14 @@ class TestMagnifier : public QObject {
     QCOMPARE(items, QStringList{"Copy"});
 
     ImportAroundTenTwenty(false);
-    ClickMap(1, 0, 10.0f, 20.0f);
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag);
     const QImage magBefore = mag->Picture2Surface().Canvas();
     const QImage mapBefore = Map().Canvas();
-    QCOMPARE(WithPopup([&] { ClickMagnifier(2, 0, 11.0f, 21.0f); }), QStringList{});
-    QCOMPARE(WithPopup([&] { ClickMagnifier(4, 0, 11.0f, 21.0f); }), QStringList{});
-    QCOMPARE(WithPopup([&] { ClickMap(4, 0, 11.0f, 21.0f); }), QStringList{});
+    QCOMPARE(WithPopup([&] { Maps().ClickMagnifier(2, 0, 11.0f, 21.0f); }), QStringList{});
+    QCOMPARE(WithPopup([&] { Maps().ClickMagnifier(4, 0, 11.0f, 21.0f); }), QStringList{});
+    QCOMPARE(WithPopup([&] { Maps().ClickMap(4, 0, 11.0f, 21.0f); }), QStringList{});
     QCOMPARE(mag->Picture2Surface().Canvas(), magBefore);
     QCOMPARE(Map().Canvas(), mapBefore);
   }
@@ -290,16 +293,16 @@ class TestMagnifier : public QObject {
     Main().Text3->setText(radius);
     const QImage canvas = Map().Canvas();
     const QImage back = Map().Background();
-    ClickMap(1, 0, 10.0f, 20.0f);
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);
     QCOMPARE(Map().Canvas(), canvas);
     QCOMPARE(Map().Background(), back);
     QVERIFY(MagFormIfExists() == nullptr);
     // Hovering with such a radius still names and marks the target.
-    HoverMap(0, 0, 12.0f, 22.0f);
+    Maps().HoverMap(0, 0, 12.0f, 22.0f);
     QCOMPARE(Map().ToolTipText(), QString("T1"));
     QCOMPARE(CanvasAt(Map(), 12.0, 22.0), Red);
     // The magnifier names on its own surface only.
-    HoverMagnifier(0, 0, 30.0f, 30.0f);
+    Maps().HoverMagnifier(0, 0, 30.0f, 30.0f);
     QCOMPARE(Map().ToolTipText(), QString("T1"));
     QVERIFY(MagFormIfExists() && !MagFormIfExists()->isVisible());
   }
@@ -308,9 +311,9 @@ class TestMagnifier : public QObject {
     // The station in file order after those on the edges would win if they
     // counted: it is first here, so only a strict square names it.
     Import("In,10.19,50,0,0,0,1\nEast,10.2,50,0,0,0,2\nWest,9.8,50,0,0,0,3\nFar,30,40,0,0,0,4\n");
-    HoverMap(0, 0, 10.0f, 50.0f);
+    Maps().HoverMap(0, 0, 10.0f, 50.0f);
     QCOMPARE(Map().ToolTipText(), QString("In"));
-    HoverMap(0, 0, 10.0f, 50.01f);  // the same sites, seen from a little higher
+    Maps().HoverMap(0, 0, 10.0f, 50.01f);  // the same sites, seen from a little higher
     QCOMPARE(Map().ToolTipText(), QString("In"));
   }
 
@@ -321,14 +324,14 @@ class TestMagnifier : public QObject {
     Main().Text3->setText("3");
 
     // Two stations and no target: the later station.
-    HoverMap(0, 0, 10.0f, 45.0f);
+    Maps().HoverMap(0, 0, 10.0f, 45.0f);
     QCOMPARE(Map().ToolTipText(), QString("S2"));
     // The first move created the magnifier, hidden.
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && !mag->isVisible());
 
     // Stations and two targets: both targets highlighted, the later named.
-    HoverMap(0, 0, 10.0f, 45.15f);
+    Maps().HoverMap(0, 0, 10.0f, 45.15f);
     QCOMPARE(Map().ToolTipText(), QString("T2"));
     const MapSurface& m = mag->Picture2Surface();
     for (const auto& [lon, lat] : {std::pair{10.1, 45.3}, std::pair{9.9, 45.25}}) {
@@ -341,7 +344,7 @@ class TestMagnifier : public QObject {
     QCOMPARE(m.ToolTipText(), QString());
 
     // Leaving every site keeps the name; the highlights go, the targets stay.
-    HoverMap(0, 0, 15.0f, 42.0f);
+    Maps().HoverMap(0, 0, 15.0f, 42.0f);
     QCOMPARE(Map().ToolTipText(), QString("T2"));
     QCOMPARE(CanvasAt(Map(), 10.1 + 1.5, 45.3), White);
     QCOMPARE(CanvasAt(Map(), 10.1, 45.3), Yellow);
@@ -351,7 +354,7 @@ class TestMagnifier : public QObject {
     // into its background is gone.
     Map().Line(12, 42, 18, 48, qRgb(0, 0, 0));
     Map().Commit();
-    CloseMagForm();
+    Maps().CloseMagForm();
     QVERIFY(MagFormIfExists() == nullptr);
     QCOMPARE(CanvasAt(Map(), 15.0, 45.0), White);
     QCOMPARE(CanvasAt(Map(), 10.1, 45.3), Yellow);
@@ -372,10 +375,10 @@ class TestMagnifier : public QObject {
     Import("S1,10,50,0,0,0,1\nS2,30,40,0,0,0,2\n", "Near,10.14,50,0,0,0\nOut,10,50.16,0,0,0\n");
     // Read leniently as 3 to draw the view; the hover square takes the same 3.
     Main().Text3->setText("3x");
-    ClickMap(1, 0, 10.0f, 50.0f);
+    Maps().ClickMap(1, 0, 10.0f, 50.0f);
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && mag->isVisible());
-    HoverMagnifier(0, 0, 10.0f, 50.0f);
+    Maps().HoverMagnifier(0, 0, 10.0f, 50.0f);
     QCOMPARE(mag->Picture2Surface().ToolTipText(), QString("Near"));
     QCOMPARE(Map().ToolTipText(), QString());
     // The same sizes on both surfaces, the main map first.
@@ -389,7 +392,7 @@ class TestMagnifier : public QObject {
   // magnifier beside it still shows the name under the pointer.
   void magnifierNamesWhileTheMainWindowIsActive() {
     Import("S1,10,50,0,0,0,1\nS2,30,40,0,0,0,2\n", "Near,10.1,50,0,0,0\nFar,30,40,0,0,0\n");
-    ClickMap(1, 0, 10.0f, 50.0f);
+    Maps().ClickMap(1, 0, 10.0f, 50.0f);
     FrmMag* mag = MagFormIfExists();
     QVERIFY(mag && QTest::qWaitForWindowExposed(mag));
     Main().activateWindow();
@@ -406,15 +409,15 @@ class TestMagnifier : public QObject {
 
   void copyPutsTheMapAsShown() {
     // At start: the world outline on white.
-    QStringList items = WithPopup([&] { ClickMap(2, 0, 0.0f, 0.0f); }, "Copy");
+    QStringList items = WithPopup([&] { Maps().ClickMap(2, 0, 0.0f, 0.0f); }, "Copy");
     QCOMPARE(items, QStringList{"Copy"});
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              Map().Canvas().convertToFormat(QImage::Format_RGB32));
 
     ImportAroundTenTwenty(true);
-    ClickMap(1, 0, 10.0f, 20.0f);
-    HoverMap(0, 0, 12.0f, 22.0f);
-    items = WithPopup([&] { ClickMap(2, 0, 12.0f, 22.0f); }, "Copy");
+    Maps().ClickMap(1, 0, 10.0f, 20.0f);
+    Maps().HoverMap(0, 0, 12.0f, 22.0f);
+    items = WithPopup([&] { Maps().ClickMap(2, 0, 12.0f, 22.0f); }, "Copy");
     QCOMPARE(items, QStringList{"Copy"});
     const QImage copied =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
@@ -425,4 +428,4 @@ class TestMagnifier : public QObject {
 };
 
 QTEST_MAIN(TestMagnifier)
-#include "tst_magnifier.moc"
+#include "tst_frmMag.moc"

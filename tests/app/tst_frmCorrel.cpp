@@ -17,17 +17,18 @@
 #include <QtTest>
 
 #include "accuracy/correlation.h"
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 #include "app/common_dialog.h"
-#include "app/forms.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
-#include "map/frmMag.h"
+#include "app/frmMag.h"
+#include "app/map_display.h"
 #include "map/map_surface.h"
+#include "text_box_view.h"
 // The Qt Test binaries are built from one source each: the in-memory
 // datasets of the logic tests come in with it.
-#include "support_fixture.cpp"
+#include "accuracy/support_fixture.cpp"
 
 using namespace kes;
 
@@ -61,22 +62,23 @@ class TstFrmCorrel : public QObject {
   QTemporaryDir dir_;
   std::optional<QString> nextFile_;
 
-  FrmCorrel* Correl() { return CorrelFormIfExists(); }
+  FrmCorrel* Correl() { return main_->CorrelFormIfExists(); }
+  Session& State() { return main_->CurrentSession(); }
   void Choose(int index) {
     Correl()->Combo1->setCurrentIndex(index);
     emit Correl()->Combo1->activated(index);
   }
   // The main window with a given dataset and run, then the run's show.
   void OpenWith(const testing::PlotData& d) {
-    main_->Reference = d.Ref;
-    main_->Result = d.Run;
-    main_->RefLoaded = main_->TargetLoaded = true;
-    ShowCorrelForm();
+    State().Reference = d.Ref;
+    State().Result = d.Run;
+    State().RefLoaded = State().TargetLoaded = true;
+    main_->ShowCorrelForm();
   }
   void ImportFixtureAndRun() {
-    nextFile_ = KES_TEST_DATA "/ref.csv";
+    nextFile_ = KES_ACCURACY_DATA "/ref.csv";
     main_->ImportReference();
-    nextFile_ = KES_TEST_DATA "/targets.csv";
+    nextFile_ = KES_ACCURACY_DATA "/targets.csv";
     main_->ImportTargets();
     main_->Text3->setText("2");
     main_->RunEstimation();
@@ -170,8 +172,8 @@ class TstFrmCorrel : public QObject {
       QCOMPARE(w->Label1[1]->text(), QString(e.high));
       QCOMPARE(w->Label3->text(), QString(e.r));
       // Station A's dot: (estimate, observed) of the column shown.
-      const double est = main_->Result.RefEstimate.at(1, w->SelectedCol());
-      const double obs = main_->Reference.RefValue.at(1, w->SelectedCol());
+      const double est = State().Result.RefEstimate.at(1, w->SelectedCol());
+      const double obs = State().Reference.RefValue.at(1, w->SelectedCol());
       QCOMPARE(PixelAt(w->Picture3Surface(), est, obs), Blue);
     }
   }
@@ -196,6 +198,74 @@ class TstFrmCorrel : public QObject {
     w->Combo1->setEditText("TLR");
     w->Text1[1]->setText("81");
     QCOMPARE(w->SelectedCol(), ColTempLapseRate);
+  }
+
+  // Leaving the list for a range box, or Return, after typing the name of a
+  // list entry is no choice from the list either.
+  void leavingTheTypedListChoosesNothing() {
+    ImportFixtureAndRun();
+    FrmCorrel* w = Correl();
+    QApplication::setActiveWindow(w);
+    const QImage before = w->Picture3Surface().Canvas();
+    for (const auto leave : {Qt::Key_Return, Qt::Key_Tab}) {
+      w->Combo1->setFocus();
+      QCOMPARE(QApplication::focusWidget(), w->Combo1);
+      w->Combo1->lineEdit()->selectAll();
+      QTest::keyClicks(w->Combo1, "Prec");
+      QTest::keyClick(w->Combo1, leave);
+    }
+    QTest::mouseClick(w->Text1[1], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+    QCOMPARE(w->SelectedCol(), 6);
+    QCOMPARE(w->Text1[0]->text(), QString("-55"));
+    QCOMPARE(w->Text1[1]->text(), QString("15"));
+    QCOMPARE(w->Picture3Surface().Canvas(), before);
+    QCOMPARE(w->Label3->text(), QString("-0.9914"));
+    // The range edited next shows the typed column in the range as it stands.
+    QTest::keyClick(w->Text1[1], Qt::Key_End);
+    QTest::keyClick(w->Text1[1], Qt::Key_0);
+    QCOMPARE(w->Text1[1]->text(), QString("150"));
+    QCOMPARE(w->SelectedCol(), 7);
+    QCOMPARE(w->Text1[0]->text(), QString("-55"));
+    QCOMPARE(w->Label3->text(), QString("-0.9005"));
+    // The arrow key on the box is a choice from the list: a new range.
+    w->Combo1->setCurrentIndex(0);  // from the program: no choice
+    QCOMPARE(w->Text1[1]->text(), QString("150"));
+    w->Combo1->setFocus();
+    QTest::keyClick(w->Combo1, Qt::Key_Down);
+    QCOMPARE(w->Combo1->currentText(), QString("Prec"));
+    QCOMPARE(w->Text1[0]->text(), QString("0"));
+    QCOMPARE(w->Text1[1]->text(), QString("70"));
+  }
+
+  // A box that does not have the focus shows the start of its text, as
+  // classic text boxes do: a minus sign is never hidden.
+  void boxesShowTheStartOfTheirText() {
+    // No estimate at all: the range "9500" to "-9500".
+    auto d = testing::MakePlotData({"Precipitation sum (mm)"}, {{"A", 0, 0, {MissingValue}, {1}},
+                                                               {"B", 1, 1, {MissingValue}, {2}}});
+    OpenWith(d);
+    FrmCorrel* w = Correl();
+    QCOMPARE(w->Text1[1]->text(), QString("-9500"));
+    QCOMPARE(w->Label1[1]->text(), QString("-9500"));
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[1])), "start");
+    // The list's text, a long parameter name, once the list has lost the
+    // focus it gets when the window opens.
+    QApplication::setActiveWindow(w);
+    w->Picture3->setFocus();
+    QVERIFY(!w->Combo1->hasFocus());
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Combo1)), "start");
+    for (const char* typed : {"-1000", "10000", "-0.125"}) {
+      w->Text1[0]->setText(typed);
+      QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[0])), "start");
+    }
+    // Typed by the user and left.
+    w->Text1[0]->setFocus();
+    w->Text1[0]->selectAll();
+    QTest::keyClicks(w->Text1[0], "-12345");
+    QTest::keyClick(w->Text1[0], Qt::Key_Tab);
+    QVERIFY(!w->Text1[0]->hasFocus());
+    QCOMPARE(testing::TextViewName(testing::ViewOf(w->Text1[0])), "start");
   }
 
   void everyKeystrokeInARangeBoxRedraws() {
@@ -308,7 +378,7 @@ class TstFrmCorrel : public QObject {
     w->IdentifyStation(10.3f, 10.3f);
     QCOMPARE(w->Picture3Surface().ToolTipText(), QString("Alpha, Tmean=10.12"));
     QCOMPARE(w->Picture3->toolTip(), QString("Alpha, Tmean=10.12"));
-    FrmMag* mag = MagFormIfExists();
+    FrmMag* mag = main_->MagFormIfExists();
     QVERIFY(mag);  // created, hidden, by the move
     QVERIFY(!mag->isVisible());
     QCOMPARE(PixelAt(main_->Picture1Surface(), 10, 10), Red);
@@ -397,8 +467,8 @@ class TstFrmCorrel : public QObject {
     ImportFixtureAndRun();
     QVERIFY(main_->Command4->isEnabled());
     QVERIFY(Correl());
-    CloseCorrelForm();
-    QVERIFY(!CorrelFormIfExists());
+    main_->CloseCorrelForm();
+    QVERIFY(!Correl());
     QVERIFY(!main_->Command4->isEnabled());
     QVERIFY(!main_->Command5->isEnabled());
     QCOMPARE(main_->focusWidget(), main_->Command3);
@@ -408,7 +478,7 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(Correl()->Combo1->currentText(), QString("Tmean"));
     // The user's close does the same.
     Correl()->close();
-    QVERIFY(!CorrelFormIfExists());
+    QVERIFY(!Correl());
     QVERIFY(!main_->Command4->isEnabled());
   }
 
@@ -422,7 +492,7 @@ class TstFrmCorrel : public QObject {
     main_->RunEstimation();
     QCOMPARE(Correl(), w);
     QCOMPARE(w->SelectedCol(), 7);
-    const std::string r = RText(PearsonR(main_->Reference, main_->Result, 7));
+    const std::string r = RText(PearsonR(State().Reference, State().Result, 7));
     QVERIFY(r != "-0.9005");
     QCOMPARE(w->Label3->text(), QString::fromStdString(r));
     QVERIFY(w->Text1[1]->text() != "500");
@@ -434,8 +504,8 @@ class TstFrmCorrel : public QObject {
     QCOMPARE(w->Label3->text(), QString("0.982"));
     // The next run gives an estimate no plot can hold: the drawing ends at
     // its dot, before R.
-    main_->Result.RefEstimate.at(2, ColFirstParam) = 1e39;
-    ShowCorrelForm();
+    State().Result.RefEstimate.at(2, ColFirstParam) = 1e39;
+    main_->ShowCorrelForm();
     QCOMPARE(Correl(), w);
     QCOMPARE(w->Label3->text(), QString(""));
   }

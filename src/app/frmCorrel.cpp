@@ -1,17 +1,15 @@
-#include "accuracy/frmCorrel.h"
+#include "app/frmCorrel.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "accuracy/auto_scale.h"
 #include "accuracy/column_search.h"
@@ -19,12 +17,9 @@
 #include "accuracy/identification.h"
 #include "accuracy/matrix_file.h"
 #include "app/app_icon.h"
-#include "app/forms.h"
 #include "app/guarded.h"
-#include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "app/twips.h"
-#include "map/frmMag.h"
 #include "map/map_surface.h"
 #include "model/numbers.h"
 
@@ -32,22 +27,23 @@ namespace kes {
 
 namespace {
 
-
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-FrmCorrel::FrmCorrel(QWidget* parent) : QWidget(parent) {
+FrmCorrel::FrmCorrel(const Session& session, MainWindowHooks hooks, QWidget* parent)
+    : QWidget(parent), session_(session), hooks_(std::move(hooks)) {
   BuildControls();
 
-  connect(Combo1, &QComboBox::activated, this, [this] { Guarded([this] { SelectParameter(); }); });
+  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded([this] { SelectParameter(); }); });
   for (QLineEdit* box : Text1) {
     connect(box, &QLineEdit::textChanged, this, [this] { Guarded([this] { ApplyAxisRange(); }); });
   }
-  connect(Picture3, &PictureBox::mouseDown, this, [this](Qt::MouseButton button, double, double) {
-    Guarded([&] { ShowScatterMenu(ButtonCode(button)); });
-  });
-  connect(Picture3, &PictureBox::mouseMove, this, [this](Qt::MouseButtons, double x, double y) {
+  connect(Picture3, &PictureBox::mouseDown, this,
+          [this](std::int16_t button, std::int16_t, double, double) {
+            Guarded([&] { ShowScatterMenu(button); });
+          });
+  connect(Picture3, &PictureBox::mouseMove, this, [this](std::int16_t, std::int16_t, double x, double y) {
     Guarded([&] {
       const auto px = ToFloat(view_.ViewX(x));
       const auto py = ToFloat(y);
@@ -60,7 +56,6 @@ FrmCorrel::FrmCorrel(QWidget* parent) : QWidget(parent) {
 
 void FrmCorrel::BuildControls() {
   setObjectName("frmCorrel");
-  setAttribute(Qt::WA_DeleteOnClose);
   // A tool window has no taskbar entry; fixed size, close button only.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -82,15 +77,11 @@ void FrmCorrel::BuildControls() {
     w->setGeometry(TwipsRect(this, l, t, wd, h));
   };
 
-  Combo1 = new QComboBox(this);
-  Combo1->setEditable(true);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setCompleter(nullptr);
+  // Only a choice from the list selects a parameter; a typed name waits for
+  // the next redraw.
+  Combo1 = new ListComboBox(this);
   Combo1->setEditText("Combo1");
   place(Combo1, "Combo1", 600, 3600, 1695, 345);
-  // Only a choice from the list selects a parameter: Return in the typed
-  // text would otherwise count as one.
-  Combo1->lineEdit()->installEventFilter(this);
 
   Picture3 = new PictureBox(this);
   place(Picture3, "Picture3", 600, 240, 2895, 2895);
@@ -112,7 +103,8 @@ void FrmCorrel::BuildControls() {
   const char* boxTexts[2] = {"Text1", "Text1(1)"};
   const int boxLefts[2] = {360, 3240};
   for (int i = 0; i < 2; ++i) {
-    Text1[i] = new QLineEdit(boxTexts[i], this);
+    Text1[i] = new TextBox(this);
+    Text1[i]->setText(boxTexts[i]);
     Text1[i]->setAlignment(Qt::AlignCenter);
     place(Text1[i], boxNames[i], boxLefts[i], 3240, 495, 300);
   }
@@ -144,18 +136,14 @@ MapSurface& FrmCorrel::Picture3Surface() { return Picture3->Surface(); }
 void FrmCorrel::LoadAccuracyWindow() {
   Picture3Surface().SetBackColor(MapWhite);
   Picture3Surface().Clear();
-  const FrmMain* main = MainForm();
-  if (main) {
-    const ReferenceDataset& ref = main->Reference;
-    const int last = std::min<int>(ref.ColCount, static_cast<int>(ref.ColName.size()) - 1);
-    for (int i = ColFirstParam; i <= last; ++i) {
-      Combo1->addItem(QString::fromStdString(ref.ColName[static_cast<std::size_t>(i)]));
-    }
-    // Without parameter columns the list and its text stay empty.
-    Combo1->setEditText(last >= ColFirstParam
-                            ? QString::fromStdString(ref.ColName[ColFirstParam])
-                            : QString());
+  const ReferenceDataset& ref = session_.Reference;
+  const int last = std::min<int>(ref.ColCount, static_cast<int>(ref.ColName.size()) - 1);
+  for (int i = ColFirstParam; i <= last; ++i) {
+    Combo1->addItem(QString::fromStdString(ref.ColName[static_cast<std::size_t>(i)]));
   }
+  // Without parameter columns the list and its text stay empty.
+  Combo1->setEditText(last >= ColFirstParam ? QString::fromStdString(ref.ColName[ColFirstParam])
+                                            : QString());
   selectedCol_ = ColFirstParam;
   Label3->clear();
   rCol_ = 0;
@@ -164,10 +152,8 @@ void FrmCorrel::LoadAccuracyWindow() {
 }
 
 void FrmCorrel::AutoScale() {
-  const FrmMain* main = MainForm();
-  if (!main) return;
-  selectedCol_ = SearchColumn(main->Reference, Combo1->currentText().toStdString(), selectedCol_);
-  const auto range = ComputeAutoRange(main->Reference, main->Result, selectedCol_);
+  selectedCol_ = SearchColumn(session_.Reference, Combo1->currentText().toStdString(), selectedCol_);
+  const auto range = ComputeAutoRange(session_.Reference, session_.Result, selectedCol_);
   // Each write redraws at once, the first with the maximum box's old text.
   Text1[0]->setText(range ? QString::fromStdString(range->LowText()) : QString());
   Text1[1]->setText(range ? QString::fromStdString(range->HighText()) : QString());
@@ -176,13 +162,11 @@ void FrmCorrel::AutoScale() {
 }
 
 void FrmCorrel::DrawScatter() {
-  const FrmMain* main = MainForm();
-  if (!main) return;
   const std::string list = Combo1->currentText().toStdString();
   const std::string low = Text(Text1[0]);
   const std::string high = Text(Text1[1]);
   const ScatterDrawing drawing =
-      DrawScatterPlot(Picture3Surface(), main->Reference, main->Result,
+      DrawScatterPlot(Picture3Surface(), session_.Reference, session_.Result,
                       {list, low, high, selectedCol_});
   selectedCol_ = drawing.SelectedCol;
   if (drawing.View) view_ = *drawing.View;
@@ -217,70 +201,26 @@ void FrmCorrel::ShowScatterMenu(std::int16_t button) {
   RightButton->exec(QCursor::pos());
 }
 
-void FrmCorrel::CopyScatter() {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard) return;
-  clipboard->clear();
-  clipboard->setImage(Picture3Surface().Canvas());
-}
+void FrmCorrel::CopyScatter() { Picture3->CopyPicture(); }
 
 void FrmCorrel::SaveMatrix() {
-  FrmMain* main = MainForm();
-  if (!main) return;
   if (!CommonDialog1.ShowSave(this)) return;
-  main->BeginBusy(main->Reference.RefCount);
-  try {
-    SaveMatrixFile(CommonDialog1.FileName(), main->Reference, main->Result, selectedCol_,
-                   [main](int row, int) { main->SetProgressValue(row); });
-  } catch (...) {
-  }
-  main->EndBusy();
+  hooks_.BeginBusy(session_.Reference.RefCount);
+  Guarded([this] {
+    SaveMatrixFile(CommonDialog1.FileName(), session_.Reference, session_.Result, selectedCol_,
+                   [this](int row, int) { hooks_.SetProgressValue(row); });
+  });
+  hooks_.EndBusy();
 }
 
 void FrmCorrel::IdentifyStation(float x, float y) {
-  FrmMain* main = MainForm();
-  if (!main) return;
-  main->Picture1Surface().Clear();
-  FrmMag* mag = MagForm();  // created hidden when it does not exist
-  MapSurface* magnifier = mag ? &mag->Picture2Surface() : nullptr;
-  if (magnifier) magnifier->Clear();
-  main->DrawTargets();
-
+  hooks_.ClearMaps();
   const std::vector<int> found =
-      StationsUnderPointer(main->Reference, main->Result, selectedCol_, view_.Width, x, y);
+      StationsUnderPointer(session_.Reference, session_.Result, selectedCol_, view_.Width, x, y);
   if (found.empty()) return;
-  Picture3Surface().SetToolTipText(
-      QString::fromStdString(IdentificationTooltip(main->Reference, found.back(), selectedCol_)));
-  MarkIdentifiedStations(main->Picture1Surface(), magnifier, main->Reference, found,
-                         main->Text3->text().toStdString());
-}
-
-void FrmCorrel::RunCloseHandler() {
-  if (closed_) return;
-  closed_ = true;
-  if (Closed) Closed();
-  Guarded([this] { CloseAccuracyWindow(); });
-}
-
-void FrmCorrel::closeEvent(QCloseEvent* event) {
-  RunCloseHandler();
-  event->accept();
-}
-
-bool FrmCorrel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Combo1->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void FrmCorrel::CloseAccuracyWindow() {
-  FrmMain* main = MainForm();
-  if (!main) return;
-  main->Command4->setEnabled(false);
-  main->Command5->setEnabled(false);
-  main->Command3->setFocus();
+  Picture3Surface().SetToolTipText(QString::fromStdString(
+      IdentificationTooltip(session_.Reference, found.back(), selectedCol_)));
+  hooks_.MarkStations(found);
 }
 
 }  // namespace kes

@@ -7,9 +7,13 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "accuracy/scatter_plot.h"
 #include "app/common_dialog.h"
+#include "app/list_combo_box.h"
+#include "app/text_box.h"
+#include "model/session.h"
 
 class QAction;
 class QComboBox;
@@ -25,13 +29,26 @@ class MapSurface;
 class FrmCorrel : public QWidget {
   Q_OBJECT
  public:
-  explicit FrmCorrel(QWidget* parent = nullptr);
+  // What the window uses of the main window and its maps.
+  struct MainWindowHooks {
+    // "Save matrix" drives the main window's busy pointer and ProgressBar1.
+    std::function<void(int max)> BeginBusy;
+    std::function<void(int value)> SetProgressValue;
+    std::function<void()> EndBusy;
+    // The first steps of IdentifyStation: both maps cleared, the targets
+    // redrawn; then a red disc on both maps at each station under the pointer.
+    std::function<void()> ClearMaps;
+    std::function<void(const std::vector<int>& stations)> MarkStations;
+  };
+
+  // Reads the session's reference and run result; made by the end of a run.
+  FrmCorrel(const Session& session, MainWindowHooks hooks, QWidget* parent = nullptr);
 
   // --- controls (objectName = the name below; arrays as Name_index) ------
-  QComboBox* Combo1 = nullptr;
+  ListComboBox* Combo1 = nullptr;
   PictureBox* Picture3 = nullptr;
   QLabel* Label1[2] = {nullptr, nullptr};
-  QLineEdit* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
+  TextBox* Text1[2] = {nullptr, nullptr};  // 0 minimum, 1 maximum of both axes
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   CommonDialog CommonDialog1;
@@ -60,24 +77,14 @@ class FrmCorrel : public QWidget {
   // drawn again with the new estimates.
   void RedrawForNewRun();
 
-  // Runs first inside the close (the window registry forgets the window),
-  // then CloseAccuracyWindow runs. Both run once.
-  std::function<void()> Closed;
-  // For a close that Qt does not deliver as an event (a window never shown).
-  void RunCloseHandler();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildControls();
-  void CloseAccuracyWindow();
 
+  const Session& session_;
+  MainWindowHooks hooks_;
   std::int16_t selectedCol_ = ColFirstParam;
   PlotView view_;
   std::int16_t rCol_ = 0;  // the column whose R the R label shows; 0 for none
-  bool closed_ = false;
 };
 
 }  // namespace kes
