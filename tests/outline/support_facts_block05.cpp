@@ -395,6 +395,29 @@ BlockFacts FactsBlock05() {
                   {-25.50f, 71.17f}, {-24.50f, 71.33f}, {-24.00f, 70.58f}, {-21.83f, 70.50f}, {-21.75f, 71.42f},
                   {-22.58f, 71.83f}}},
   };
+
+  // stated without a position, at the positions the plan gives them
+  b.landmarks.insert(b.landmarks.end(), {
+      {252, true, -95.42f, 78.30f},   // the east tip of Amund Ringnes
+      {255, true, -98.00f, 78.90f},   // into Hassel Sound
+      {256, true, -98.50f, 77.93f},   // its head
+      {258, true, -100.00f, 78.88f},  // and out of it
+      {372, true, -109.42f, 75.50f},  // the head of Melville Island's deep northern bay
+  });
+  // Hassel Sound's head stops 0.15 short of the south coast
+  b.clearances.push_back({.a = {256, 257}, .b = {245, 251}, .distance = "0.15", .compare = Compare::Is});
+  b.due.push_back({483, Heading::North, -165.50f});  // Nunivak's east end
+  // the south-east coast of Greenland from Cape Farewell in steps of half
+  // a degree of latitude: vertices on 60.50, 61.00, 61.50, 62.00, 63.50,
+  // 64.00 and 64.50, with the jog west to 62.67 between
+  for (const auto& [at, lat] : {std::pair{589, 60.50f}, std::pair{590, 61.00f}, std::pair{591, 61.50f},
+                                std::pair{592, 62.00f}, std::pair{596, 63.50f}, std::pair{597, 64.00f},
+                                std::pair{598, 64.50f}})
+    b.lineCrossings.push_back({.span = {589, 600}, .axis = Axis::Lat, .value = lat, .onEnds = {at}});
+  b.headings.push_back({.span = {589, 598}, .heading = Heading::North});
+  // the Blosseville Coast's shortest and longest steps
+  b.lengthRanges[1].minAt = {613};
+  b.lengthRanges[1].maxAt = {614};
   return b;
 }
 
