@@ -280,14 +280,14 @@ void CrossTile(const RunData& run, Scratch& s, int K, int M) {
   }
 }
 
-int FinishStationBlock(const RunData& run, int K) {
+int FinishStationBlock(const RunData& run, Scratch& s, int K) {
   Table& estimates = run.result->RefEstimate;
   for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i) {
     if (run.records != nullptr) {
       const double* record = run.RecordOf(i);
-      FinishInterpolation(run, estimates.row(i), record + 2 * run.padded, record[3 * run.padded]);
+      FinishInterpolation(run, s, estimates.row(i), record + 2 * run.padded, record[3 * run.padded]);
     } else {
-      FinishInterpolation(run, estimates.row(i), run.SumsOf(estimates, i), run.stationWeightSum[i]);
+      FinishInterpolation(run, s, estimates.row(i), run.SumsOf(estimates, i), run.stationWeightSum[i]);
     }
   }
   return std::max(0, run.BlockLast(K) - run.BlockFirst(K) + 1);
