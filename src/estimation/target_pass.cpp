@@ -11,7 +11,7 @@ namespace {
 // places) and adds them to their targets.
 void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) {
   RunResult& result = *run.result;
-  for (int p = 0; p < s.runStart[runs]; ++p) s.pairWeight[p] = Weight(std::sqrt(s.pairWeight[p]), run.exponent);
+  WeighSquares(s.pairWeight.data(), s.runStart[runs], run.exponent);
   for (int r = 0; r < runs; ++r) {
     const int g = s.runPoint[r];
     const int t = run.targetOrder[firstOfGroup + g];

@@ -40,7 +40,8 @@ struct Pass {
 // in the same loop, where its chain of additions hides behind the sums'.
 template <typename Lanes, int Vectors, bool Raised, bool WithWeightSum>
 [[gnu::always_inline]] inline void AddPass(const StationRows& rows, int k, const int* station, const double* weight,
-                                           int count, const double* raise, double* sums, double& weightSum) {
+                                           int count, const double* raise, double* sums, double& weightSum,
+                                           int stride) {
   constexpr int kWidth = sizeof(Lanes) / sizeof(double);
   constexpr int kParams = Vectors * kWidth;
   // Only the last pass may hold fewer sums than lanes; a copy of fixed size
@@ -60,7 +61,7 @@ template <typename Lanes, int Vectors, bool Raised, bool WithWeightSum>
   double total = weightSum;
   for (int i = 0; i < count; ++i) {
     const double* seaLevel = rows.data + static_cast<std::ptrdiff_t>(station[i]) * rows.rowLength + k;
-    const double w = weight[i];
+    const double w = weight[static_cast<std::ptrdiff_t>(i) * stride];
     if constexpr (WithWeightSum) total = w + total;
     for (int v = 0; v < Vectors; ++v) {
       Lanes value;
@@ -85,34 +86,35 @@ template <typename Lanes, int Vectors, bool Raised, bool WithWeightSum>
 template <typename Lanes, bool Raised, bool WithWeightSum>
 [[gnu::always_inline]] inline void AddPassOf(int vectors, const StationRows& rows, int k, const int* station,
                                              const double* weight, int count, const double* raise, double* sums,
-                                             double& weightSum) {
+                                             double& weightSum, int stride) {
   switch (vectors) {
-    case 1: AddPass<Lanes, 1, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum); break;
-    case 2: AddPass<Lanes, 2, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum); break;
-    case 3: AddPass<Lanes, 3, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum); break;
-    case 4: AddPass<Lanes, 4, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum); break;
-    case 5: AddPass<Lanes, 5, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum); break;
+    case 1: AddPass<Lanes, 1, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum, stride); break;
+    case 2: AddPass<Lanes, 2, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum, stride); break;
+    case 3: AddPass<Lanes, 3, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum, stride); break;
+    case 4: AddPass<Lanes, 4, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum, stride); break;
+    case 5: AddPass<Lanes, 5, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum, stride); break;
     default:
-      AddPass<Lanes, kMostVectors, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum);
+      AddPass<Lanes, kMostVectors, Raised, WithWeightSum>(rows, k, station, weight, count, raise, sums, weightSum,
+                                                          stride);
   }
 }
 
 template <typename Lanes>
 [[gnu::always_inline]] inline void AddOnePass(const Pass& pass, const StationRows& rows, const int* station,
                                               const double* weight, int count, const double* raise, double* sums,
-                                              double& weightSum) {
+                                              double& weightSum, int stride) {
   constexpr int kWidth = sizeof(Lanes) / sizeof(double);
   const int k = pass.first * kWidth;
   if (pass.raised) {
     if (pass.weightSum) {
-      AddPassOf<Lanes, true, true>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum);
+      AddPassOf<Lanes, true, true>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum, stride);
     } else {
-      AddPassOf<Lanes, true, false>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum);
+      AddPassOf<Lanes, true, false>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum, stride);
     }
   } else if (pass.weightSum) {
-    AddPassOf<Lanes, false, true>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum);
+    AddPassOf<Lanes, false, true>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum, stride);
   } else {
-    AddPassOf<Lanes, false, false>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum);
+    AddPassOf<Lanes, false, false>(pass.vectors, rows, k, station, weight, count, raise, sums, weightSum, stride);
   }
 }
 
@@ -121,8 +123,8 @@ template <typename Lanes>
 // pass would add its few sums at the pace of one chain of additions.
 template <typename Lanes>
 [[gnu::always_inline]] inline void AddAllPasses(const StationRows& rows, const int* station, const double* weight,
-                                                int count, const PointRaises& raise, double* sums,
-                                                double& weightSum) {
+                                                int count, const PointRaises& raise, double* sums, double& weightSum,
+                                                int stride) {
   constexpr int kWidth = sizeof(Lanes) / sizeof(double);
   const int vectors = (rows.params + kWidth - 1) / kWidth;
   const int raisedVectors = std::min(vectors, (raise.raised + kWidth - 1) / kWidth);
@@ -137,14 +139,14 @@ template <typename Lanes>
     for (int pass = 0, done = range.from; pass < passes; ++pass) {
       const int size = (range.to - done + (passes - pass) - 1) / (passes - pass);
       AddOnePass<Lanes>(Pass{done, size, range.raised, !weightSumDone}, rows, station, weight, count,
-                        raise.values, sums, weightSum);
+                        raise.values, sums, weightSum, stride);
       weightSumDone = true;
       done += size;
     }
   }
   if (!weightSumDone) {
     double total = weightSum;
-    for (int i = 0; i < count; ++i) total = weight[i] + total;
+    for (int i = 0; i < count; ++i) total = weight[static_cast<std::ptrdiff_t>(i) * stride] + total;
     weightSum = total;
   }
 }
@@ -174,17 +176,17 @@ int RaisedCount(const double* raise, int padded) {
 __attribute__((target_clones("avx2", "default")))
 #endif
 void AddWeightedStationsIn(LaneWidth width, const StationRows& rows, const int* station, const double* weight,
-                           int count, const PointRaises& raise, double* sums, double& weightSum) {
+                           int count, const PointRaises& raise, double* sums, double& weightSum, int weightStride) {
   if (width == LaneWidth::Two) {
-    AddAllPasses<Two>(rows, station, weight, count, raise, sums, weightSum);
+    AddAllPasses<Two>(rows, station, weight, count, raise, sums, weightSum, weightStride);
   } else {
-    AddAllPasses<Four>(rows, station, weight, count, raise, sums, weightSum);
+    AddAllPasses<Four>(rows, station, weight, count, raise, sums, weightSum, weightStride);
   }
 }
 
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
-                         const PointRaises& raise, double* sums, double& weightSum) {
-  AddWeightedStationsIn(kFastestWidth, rows, station, weight, count, raise, sums, weightSum);
+                         const PointRaises& raise, double* sums, double& weightSum, int weightStride) {
+  AddWeightedStationsIn(kFastestWidth, rows, station, weight, count, raise, sums, weightSum, weightStride);
 }
 
 }  // namespace kes

@@ -28,16 +28,18 @@ struct PointRaises {
 };
 int RaisedCount(const double* raise, int padded);
 
-// For i = 0 .. count - 1 in order: weightSum = weight[i] + weightSum, and for
-// every parameter k: sums[k] = weight[i] * (seaLevel(station[i])[k] +
-// raise[k]) + sums[k]. `sums` holds `params` values, each started at +0.
+// For i = 0 .. count - 1 in order, with w = weight[i * weightStride]:
+// weightSum = w + weightSum, and for every parameter k: sums[k] = w *
+// (seaLevel(station[i])[k] + raise[k]) + sums[k]. `sums` holds `params`
+// values, each started at +0.
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
-                         const PointRaises& raise, double* sums, double& weightSum);
+                         const PointRaises& raise, double* sums, double& weightSum, int weightStride = 1);
 
 // The same in vectors of two or of four doubles; AddWeightedStations takes
 // the faster on this processor. Both give the same bits.
 enum class LaneWidth { Two, Four };
 void AddWeightedStationsIn(LaneWidth width, const StationRows& rows, const int* station, const double* weight,
-                           int count, const PointRaises& raise, double* sums, double& weightSum);
+                           int count, const PointRaises& raise, double* sums, double& weightSum,
+                           int weightStride = 1);
 
 }  // namespace kes

@@ -37,7 +37,7 @@ class WeightedSums : public testing::TestWithParam<Case> {};
 // Station values and raises that are zeros of either sign, huge or
 // ordinary, weights that are 0 or ordinary, in some cases an infinite value
 // and weight; the list taken in two calls, the second going on from the
-// first's sums as the engine does.
+// first's sums as the engine does and taking its weights three apart.
 // Every width must give the plain loop's bits: W = w + W and
 // S = w * (value + raise) + S in the list's order, from sums of +0.
 TEST_P(WeightedSums, AddAsThePlainLoopInEveryWidth) {
@@ -103,8 +103,10 @@ TEST_P(WeightedSums, AddAsThePlainLoopInEveryWidth) {
     const int first = c.count / 3;
     const PointRaises pointRaise{raise.data(), raised};
     AddWeightedStationsIn(width, layout, station.data(), weight.data(), first, pointRaise, sums.data(), weightSum);
-    AddWeightedStationsIn(width, layout, station.data() + first, weight.data() + first, c.count - first,
-                          pointRaise, sums.data(), weightSum);
+    std::vector<double> spread(3 * weight.size() + 1, std::nan(""));
+    for (std::size_t i = 0; i < weight.size(); ++i) spread[3 * i] = weight[i];
+    AddWeightedStationsIn(width, layout, station.data() + first, spread.data() + 3 * first, c.count - first,
+                          pointRaise, sums.data(), weightSum, 3);
     EXPECT_TRUE(SameBits(weightSum, plainWeightSum)) << weightSum << " " << plainWeightSum;
     for (int q = 0; q < c.params; ++q)
       EXPECT_TRUE(SameBits(sums[q], plain[q])) << "parameter " << q << ": " << sums[q] << " " << plain[q];
