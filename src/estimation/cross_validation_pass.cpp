@@ -89,9 +89,10 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int la
     const int i = s.runPoint[r];
     for (int p = s.runStart[r]; p < s.runStart[r + 1]; ++p) {
       const int j = s.pairStation[p];
-      s.pairWeight[p] = Weight(PlanarDistance(run.sx[i], run.sy[i], run.sx[j], run.sy[j]), run.exponent);
+      s.pairWeight[p] = SquaredDistance(run.sx[i], run.sy[i], run.sx[j], run.sy[j]);
     }
   }
+  WeighSquares(s.pairWeight.data(), pairs, run.exponent);
   return runs;
 }
 
@@ -137,13 +138,9 @@ void AddBothWays(const RunData& run, const Scratch& s, int runs) {
   }
 }
 
-// Many parameters: by column first, then by row, each station's pairs in a
-// list that the sums take with their values held in registers. A station
-// of the column block takes its pairs of this sub-tile before any station
-// of the row block takes its own, which in the diagonal tile (K, K) is the
-// order of file numbers: a station's lower neighbours come to it as a
-// column, its higher ones as a row.
-void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) {
+// The column block's stations take their pairs of the sub-tile from lists
+// made by column, each in the order of the rows.
+void AddColumnsFromLists(const RunData& run, Scratch& s, int runs, int M) {
   const int columnFirst = M * run.block;
   Table& estimates = run.result->RefEstimate;
   const int pairs = s.runStart[runs];
@@ -166,6 +163,45 @@ void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) 
                           end - begin, s.TileRaise(run, M, j), run.SumsOf(estimates, j), run.stationWeightSum[j]);
     }
     begin = end;
+  }
+}
+
+// Whether every row of the sub-tile is paired with the same columns, as
+// away from the diagonal where every station is in reach of every other.
+// A row's columns ascend strictly, so the same first and last and the same
+// number are the same columns.
+bool IsRectangle(const Scratch& s, int runs) {
+  if (runs == 0) return false;
+  const int length = s.runStart[1];
+  const int first = s.pairStation[0];
+  for (int r = 1; r < runs; ++r) {
+    const int begin = s.runStart[r];
+    if (s.runStart[r + 1] - begin != length || s.pairStation[begin] != first ||
+        s.pairStation[begin + length - 1] != s.pairStation[length - 1])
+      return false;
+  }
+  return true;
+}
+
+// Many parameters: by column first, then by row, each station's pairs in a
+// list that the sums take with their values held in registers. A station
+// of the column block takes its pairs of this sub-tile before any station
+// of the row block takes its own, which in the diagonal tile (K, K) is the
+// order of file numbers: a station's lower neighbours come to it as a
+// column, its higher ones as a row.
+void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) {
+  Table& estimates = run.result->RefEstimate;
+  if (IsRectangle(s, runs)) {
+    // Every row with the same columns: a column's pairs are one of each
+    // row's, a row's length apart, and need no list of their own.
+    const int length = s.runStart[1];
+    for (int c = 0; c < length; ++c) {
+      const int j = s.pairStation[c];
+      AddWeightedStations(run.seaLevelRows, s.runPoint.data(), s.pairWeight.data() + c, runs, s.TileRaise(run, M, j),
+                          run.SumsOf(estimates, j), run.stationWeightSum[j], length);
+    }
+  } else {
+    AddColumnsFromLists(run, s, runs, M);
   }
   for (int r = 0; r < runs; ++r) {
     const int i = s.runPoint[r];
@@ -280,14 +316,14 @@ void CrossTile(const RunData& run, Scratch& s, int K, int M) {
   }
 }
 
-int FinishStationBlock(const RunData& run, int K) {
+int FinishStationBlock(const RunData& run, Scratch& s, int K) {
   Table& estimates = run.result->RefEstimate;
   for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i) {
     if (run.records != nullptr) {
       const double* record = run.RecordOf(i);
-      FinishInterpolation(run, estimates.row(i), record + 2 * run.padded, record[3 * run.padded]);
+      FinishInterpolation(run, s, estimates.row(i), record + 2 * run.padded, record[3 * run.padded]);
     } else {
-      FinishInterpolation(run, estimates.row(i), run.SumsOf(estimates, i), run.stationWeightSum[i]);
+      FinishInterpolation(run, s, estimates.row(i), run.SumsOf(estimates, i), run.stationWeightSum[i]);
     }
   }
   return std::max(0, run.BlockLast(K) - run.BlockFirst(K) + 1);

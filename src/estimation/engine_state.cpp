@@ -23,22 +23,25 @@ Scratch MakeScratch(const RunData& run) {
   s.neighbours.Make(run.stationCount + 64);
   s.neighbourSquares.Make(run.stationCount + 64);
   s.targetRaise.Make(static_cast<std::size_t>(kGroup) * run.padded);
+  s.targetRaised.Make(kGroup);
   s.targetWeightSum.Make(kGroup);
   if (run.padded > 8) {
-    s.rowRaise.Make(static_cast<std::size_t>(run.block) * run.padded);
-    s.columnRaise.Make(static_cast<std::size_t>(run.block) * run.padded);
+    for (Scratch::BlockRaise* raise : {&s.rowRaise, &s.columnRaise}) {
+      raise->values.Make(static_cast<std::size_t>(run.block) * run.padded);
+      raise->raised.Make(run.block);
+    }
   }
+  s.finishSums.Make(run.padded);
   return s;
 }
 
-// The estimates of a point from its sums (which may be its own estimate
-// cells) and its weight sum.
-void FinishInterpolation(const RunData& run, double* estimate, const double* sums, double weightSum) {
+void FinishInterpolation(const RunData& run, Scratch& s, double* estimate, const double* sums, double weightSum) {
+  std::copy(sums, sums + run.params, s.finishSums.data());
   // Columns 1 to 5 carry no estimate: their sums stay 0.
   for (int k = 1; k < ColFirstParam && k <= run.colCount; ++k)
     estimate[k] = InterpolatedEstimate(0.0, weightSum, false);
   for (int q = 0; q < run.params; ++q)
-    estimate[ColFirstParam + q] = InterpolatedEstimate(sums[q], weightSum, run.paramIsPrecip[q]);
+    estimate[run.paramColumn[q]] = InterpolatedEstimate(s.finishSums[q], weightSum, run.paramIsPrecip[q]);
 }
 
 }  // namespace kes::engine

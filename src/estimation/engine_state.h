@@ -56,13 +56,18 @@ struct RunData {
   int colCount = 0;
   int params = 0;  // columns ColFirstParam .. colCount
   int padded = 0;  // params rounded up to a multiple of 4
-  std::vector<char> paramIsPrecip;  // per parameter
+  // The engine's order of the parameters: the columns whose lapse rates are
+  // all 0 last, so that most points add them without a raise in vectors of
+  // their own (weighted_sums.h). paramColumn[q] is the column of the q-th.
+  std::vector<int> paramColumn;
+  std::vector<char> paramIsPrecip;  // per parameter, in that order
   std::vector<double> sx, sy;       // by station number; 0 unused
   std::vector<double> sxy;          // the same side by side: x at 2 j, y at 2 j + 1
   StationGrid grid;
 
   // "Interpolation": per station number a row of `padded` values, its
-  // SeaLevelValue per parameter.
+  // SeaLevelValue per parameter (in the engine's order, as everything per
+  // parameter below).
   std::vector<double> seaLevel;
   StationRows seaLevelRows;
 
@@ -121,13 +126,18 @@ struct RunData {
             upperSummary.get() + static_cast<std::size_t>(i) * summaryWords};
   }
   const double* SeaLevelOf(int j) const { return seaLevel.data() + static_cast<std::size_t>(j) * padded; }
-  // Station j's PointRaise per parameter as the point estimated, padded
-  // with zeros.
-  void StationRaise(int j, double* out) const {
-    const double alt = static_cast<double>(ref->RefAlt[j]);
-    const double* rate = ref->RefLapseRate.row(j);
-    for (int q = 0; q < padded; ++q) out[q] = q < params ? PointRaise(alt, rate[ColFirstParam + q]) : 0.0;
+  // A point's PointRaise per parameter, padded with zeros; returns how many
+  // lead up to the last that is not 0.
+  int RaiseOf(double alt, const double* rate, double* out) const {
+    for (int q = 0; q < padded; ++q) out[q] = q < params ? PointRaise(alt, rate[paramColumn[q]]) : 0.0;
+    return RaisedCount(out, padded);
   }
+  // Station j's as the point estimated.
+  int StationRaise(int j, double* out) const {
+    return RaiseOf(static_cast<double>(ref->RefAlt[j]), ref->RefLapseRate.row(j), out);
+  }
+  // Where a point's sums are kept while they are taken: its own estimate
+  // cells from ColFirstParam on, in the engine's order until it is finished.
   double* SumsOf(Table& t, int row) const { return params > 0 ? t.row(row) + ColFirstParam : nullptr; }
 };
 
@@ -171,26 +181,37 @@ struct Scratch {
   Buffer<int> neighbours;
   Buffer<double> neighbourSquares;
   Buffer<double> targetRaise;
+  Buffer<int> targetRaised;
   Buffer<double> targetWeightSum;
   // A tile with many parameters: the PointRaise of the stations of its row
-  // block and of its column block (the same block on the diagonal).
-  Buffer<double> rowRaise, columnRaise;
-  int rowBlock = -1, columnBlock = -1;
+  // block and of its column block (the same block on the diagonal), kept
+  // for the worker's next tiles of the same blocks.
+  struct BlockRaise {
+    int block = -1;
+    Buffer<double> values;
+    Buffer<int> raised;
+  };
+  BlockRaise rowRaise, columnRaise;
+  // A point's sums while it is finished.
+  Buffer<double> finishSums;
 
-  // Computes them for the tile (K, M).
+  // Makes them ready for the tile (K, M).
   void RaiseTile(const RunData& run, int K, int M) {
-    rowBlock = K;
-    columnBlock = M;
-    for (int i = run.BlockFirst(K); i <= run.BlockLast(K); ++i)
-      run.StationRaise(i, rowRaise.data() + static_cast<std::size_t>(i - K * run.block) * run.padded);
-    if (M == K) return;
-    for (int j = run.BlockFirst(M); j <= run.BlockLast(M); ++j)
-      run.StationRaise(j, columnRaise.data() + static_cast<std::size_t>(j - M * run.block) * run.padded);
+    const auto compute = [&run](BlockRaise& raise, int b) {
+      raise.block = b;
+      for (int i = run.BlockFirst(b); i <= run.BlockLast(b); ++i) {
+        const std::size_t at = static_cast<std::size_t>(i - b * run.block);
+        raise.raised[at] = run.StationRaise(i, raise.values.data() + at * run.padded);
+      }
+    };
+    if (rowRaise.block != K) compute(rowRaise, K);
+    if (M != K && columnRaise.block != M) compute(columnRaise, M);
   }
   // Station j's of block b, b one of the tile's.
-  const double* TileRaise(const RunData& run, int b, int j) const {
-    const Buffer<double>& raise = b == rowBlock ? rowRaise : columnRaise;
-    return raise.data() + static_cast<std::size_t>(j - b * run.block) * run.padded;
+  PointRaises TileRaise(const RunData& run, int b, int j) const {
+    const BlockRaise& raise = b == rowRaise.block ? rowRaise : columnRaise;
+    const std::size_t at = static_cast<std::size_t>(j - b * run.block);
+    return {raise.values.data() + at * run.padded, raise.raised[at]};
   }
 };
 
@@ -225,9 +246,9 @@ inline int CountBits(std::uint64_t b) {
   return count;
 }
 
-// The estimates of a point from its sums (which may be its own estimate
-// cells) and its weight sum.
-void FinishInterpolation(const RunData& run, double* estimate, const double* sums, double weightSum);
+// The estimates of a point from its sums in the engine's order (which may
+// be its own estimate cells) and its weight sum.
+void FinishInterpolation(const RunData& run, Scratch& s, double* estimate, const double* sums, double weightSum);
 
 // Points are taken in groups of neighbours: consecutive in `order` (the
 // grid's cell order), of one cell, at most kGroup. Returns the last
@@ -248,6 +269,6 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last);
 // estimates of block K once its last tile is done (returns its stations).
 void MarkNeighbours(const RunData& run, Scratch& s, int first, int last);
 void CrossTile(const RunData& run, Scratch& s, int K, int M);
-int FinishStationBlock(const RunData& run, int K);
+int FinishStationBlock(const RunData& run, Scratch& s, int K);
 
 }  // namespace kes::engine

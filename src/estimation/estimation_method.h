@@ -43,10 +43,13 @@ EstimatedPoint RunPoint(const ReferenceDataset& ref, const TargetDataset& target
 // d(p, j): planar in degrees, no cosine and no wrap; each difference of two
 // 32-bit coordinates taken in 64 bits. The square root equals the power 0.5
 // bit for bit, and the distance from i to j has the same bits as from j to i.
-inline double PlanarDistance(double px, double py, double sx, double sy) {
+inline double SquaredDistance(double px, double py, double sx, double sy) {
   const double dx = px - sx;
   const double dy = py - sy;
-  return std::sqrt(dx * dx + dy * dy);
+  return dx * dx + dy * dy;
+}
+inline double PlanarDistance(double px, double py, double sx, double sy) {
+  return std::sqrt(SquaredDistance(px, py, sx, sy));
 }
 
 // A station takes part when it lies within the radius and not on the point.

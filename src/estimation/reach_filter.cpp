@@ -1,7 +1,14 @@
 #include "estimation/reach_filter.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+
+#include "estimation/estimation_method.h"
+
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -91,6 +98,17 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
+
+void WeighSquares(double* values, int count, double exponent) {
+  // The roots first, two at a time (the square root is correctly rounded in
+  // every width), so that no power waits for its root.
+  int c = 0;
+#if defined(__x86_64__)
+  for (; c + 2 <= count; c += 2) _mm_storeu_pd(values + c, _mm_sqrt_pd(_mm_loadu_pd(values + c)));
+#endif
+  for (; c < count; ++c) values[c] = std::sqrt(values[c]);
+  for (c = 0; c < count; ++c) values[c] = Weight(values[c], exponent);
+}
 
 int KeepInReach(const double* xs, const double* ys, const int* ids, int c0, int c1, double px, double py,
                 double reachSquared, int* out, double* squares) {

@@ -13,4 +13,9 @@ namespace kes {
 int KeepInReach(const double* xs, const double* ys, const int* ids, int c0, int c1, double px, double py,
                 double reachSquared, int* out, double* squares);
 
+// Replaces each of values[0 .. count) by Weight(its square root, exponent):
+// the weights of stations from their square sums, as Weight(PlanarDistance)
+// makes them.
+void WeighSquares(double* values, int count, double exponent);
+
 }  // namespace kes

@@ -77,6 +77,26 @@ double NeighboursPerStation(const RunData& run) {
   return sampled > 0 ? static_cast<double>(found) / sampled : 0.0;
 }
 
+// The columns whose lapse rates are all 0, at every station and every
+// target, after the others, each kind in column order.
+void OrderParameters(RunData& run) {
+  const ReferenceDataset& ref = *run.ref;
+  const TargetDataset& targets = *run.targets;
+  std::vector<char> corrected(run.params, 0);
+  const auto mark = [&](const double* rate) {
+    for (int q = 0; q < run.params; ++q) corrected[q] |= rate[ColFirstParam + q] != 0.0;
+  };
+  for (int j = 1; j <= run.stationCount; ++j) mark(ref.RefLapseRate.row(j));
+  for (int t = 1; t <= run.targetCount; ++t) mark(targets.TargetLapseRate.row(t));
+  run.paramColumn.clear();
+  for (const char kind : {1, 0}) {
+    for (int q = 0; q < run.params; ++q)
+      if (corrected[q] == kind) run.paramColumn.push_back(ColFirstParam + q);
+  }
+  run.paramIsPrecip.assign(run.params, 0);
+  for (int q = 0; q < run.params; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[run.paramColumn[q]];
+}
+
 void Prepare(RunData& run) {
   const ReferenceDataset& ref = *run.ref;
   const int n = run.stationCount;
@@ -95,8 +115,7 @@ void Prepare(RunData& run) {
   run.reachSquared = SquaredReach(run.radius);
   if (run.method != EstimationMethod::Interpolation) return;
 
-  run.paramIsPrecip.assign(run.params, 0);
-  for (int q = 0; q < run.params; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[ColFirstParam + q];
+  OrderParameters(run);
   run.padded = (run.params + 3) / 4 * 4;
   run.seaLevel.assign(static_cast<std::size_t>(n + 1) * run.padded, 0.0);
   for (int j = 1; j <= n; ++j) {
@@ -105,7 +124,8 @@ void Prepare(RunData& run) {
     const double* rate = ref.RefLapseRate.row(j);
     double* seaLevel = run.seaLevel.data() + static_cast<std::size_t>(j) * run.padded;
     for (int q = 0; q < run.params; ++q) {
-      seaLevel[q] = SeaLevelValue(value[ColFirstParam + q], alt, rate[ColFirstParam + q]);
+      const int k = run.paramColumn[q];
+      seaLevel[q] = SeaLevelValue(value[k], alt, rate[k]);
     }
   }
   run.seaLevelRows = StationRows{run.seaLevel.data(), run.padded, run.params, run.padded};
@@ -126,6 +146,15 @@ void Prepare(RunData& run) {
     // where few of them have a neighbour in the column block.
     const int blocks = std::clamp(static_cast<int>(NeighboursPerStation(run)), 1, 40);
     run.block = std::clamp((n + 1 + blocks * 64 - 1) / (blocks * 64) * 64, 64, 1024);
+    if (run.padded > 8) {
+      // Many parameters: a tile's two blocks hold per station a row of
+      // values, one of raises and one of sums, which should stay near the
+      // size of the processor's second-level cache (with 100 parameters
+      // 128 stations a block did best).
+      constexpr std::size_t kTileBytes = 640 * 1024;
+      const int fit = static_cast<int>(kTileBytes / (6 * sizeof(double) * run.padded)) / 64 * 64;
+      run.block = std::min(run.block, std::max(64, fit));
+    }
   }
   run.blocks = (n + run.block) / run.block;
   run.words = n / 64 + 1;
@@ -222,7 +251,7 @@ void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const 
         return 0;
       case RunSchedule::Kind::Tile:
         CrossTile(run, s, task.a, task.b);
-        return task.b == run.blocks - 1 ? FinishStationBlock(run, task.a) : 0;
+        return task.b == run.blocks - 1 ? FinishStationBlock(run, s, task.a) : 0;
     }
     return 0;
   };

@@ -11,14 +11,14 @@ namespace {
 // places) and adds them to their targets.
 void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) {
   RunResult& result = *run.result;
-  for (int p = 0; p < s.runStart[runs]; ++p) s.pairWeight[p] = Weight(std::sqrt(s.pairWeight[p]), run.exponent);
+  WeighSquares(s.pairWeight.data(), s.runStart[runs], run.exponent);
   for (int r = 0; r < runs; ++r) {
     const int g = s.runPoint[r];
     const int t = run.targetOrder[firstOfGroup + g];
     const int begin = s.runStart[r];
+    const PointRaises raise{s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded, s.targetRaised[g]};
     AddWeightedStations(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
-                        s.runStart[r + 1] - begin, s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded,
-                        run.SumsOf(result.TargetEstimate, t), s.targetWeightSum[g]);
+                        s.runStart[r + 1] - begin, raise, run.SumsOf(result.TargetEstimate, t), s.targetWeightSum[g]);
   }
 }
 
@@ -48,9 +48,7 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
       }
-      double* raise = s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded;
-      for (int q = 0; q < run.padded; ++q)
-        raise[q] = q < run.params ? PointRaise(p.alt, p.lapseRate[ColFirstParam + q]) : 0.0;
+      s.targetRaised[g] = run.RaiseOf(p.alt, p.lapseRate, s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded);
       s.targetWeightSum[g] = 0.0;
     }
     const int candidates = GroupCandidates(run, s, x0, x1, y0, y1, 0);
@@ -84,7 +82,7 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
     AddTargetPairs(run, s, runs, from);
     for (int g = 0; g < members; ++g) {
       const int t = run.targetOrder[from + g];
-      FinishInterpolation(run, result.TargetEstimate.row(t), run.SumsOf(result.TargetEstimate, t),
+      FinishInterpolation(run, s, result.TargetEstimate.row(t), run.SumsOf(result.TargetEstimate, t),
                           s.targetWeightSum[g]);
     }
     from = to + 1;

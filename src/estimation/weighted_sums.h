@@ -16,10 +16,30 @@ struct StationRows {
   int padded = 0;  // params rounded up to a multiple of 4
 };
 
-// For i = 0 .. count - 1 in order: weightSum = weight[i] + weightSum, and for
-// every parameter k: sums[k] = weight[i] * (seaLevel(station[i])[k] +
-// raise[k]) + sums[k]. `raise` holds `padded` values; `sums` holds `params`.
+// The point's PointRaise per parameter, `padded` values, and how many of
+// them lead up to the last that is not 0 (of either sign): the parameters
+// from there on are added without their raise. A sum starts at +0 and so is
+// never -0 (x + y is -0 only where both are), and adding a raise of 0
+// changes at most the sign of a zero value, so of a zero product, which
+// leaves such a sum as it is: the sums keep their bits.
+struct PointRaises {
+  const double* values = nullptr;
+  int raised = 0;
+};
+int RaisedCount(const double* raise, int padded);
+
+// For i = 0 .. count - 1 in order, with w = weight[i * weightStride]:
+// weightSum = w + weightSum, and for every parameter k: sums[k] = w *
+// (seaLevel(station[i])[k] + raise[k]) + sums[k]. `sums` holds `params`
+// values, each started at +0.
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
-                         const double* raise, double* sums, double& weightSum);
+                         const PointRaises& raise, double* sums, double& weightSum, int weightStride = 1);
+
+// The same in vectors of two or of four doubles; AddWeightedStations takes
+// the faster on this processor. Both give the same bits.
+enum class LaneWidth { Two, Four };
+void AddWeightedStationsIn(LaneWidth width, const StationRows& rows, const int* station, const double* weight,
+                           int count, const PointRaises& raise, double* sums, double& weightSum,
+                           int weightStride = 1);
 
 }  // namespace kes

@@ -1,5 +1,7 @@
 #include "estimation/reach_filter.h"
 
+#include "estimation/estimation_method.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +65,30 @@ TEST(KeepInReach, KeepsWhatThePlainTestKeepsInOrder) {
       ASSERT_EQ(kept, static_cast<int>(expectedIds.size())) << "length " << length;
       EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + kept), expectedIds);
       if (kept > 0) EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+    }
+  }
+}
+
+// Weights from square sums: the same bits as Weight(PlanarDistance) gives,
+// for every count of values (roots go two at a time), square sums that are
+// 0, subnormal, huge, infinite or ordinary, and exponents whose powers
+// overflow and underflow.
+TEST(WeighSquares, GivesTheWeightOfThePlanarDistance) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> coordinate(-40.0, 40.0);
+  const double specials[] = {0.0, 4.9e-324, 1e-310, 1e300, std::numeric_limits<double>::infinity()};
+  for (const double exponent : {-2.0, -1.0, 0.0, 3.0, -300.0}) {
+    for (int count = 0; count <= 7; ++count) {
+      std::vector<double> values(count), expected(count);
+      for (int c = 0; c < count; ++c) {
+        const double x = coordinate(rng), y = coordinate(rng);
+        const double squared = (c + count) % 3 == 0 ? specials[(c + count) % 5] : SquaredDistance(0.5, -1.0, x, y);
+        values[c] = squared;
+        expected[c] = Weight(std::sqrt(squared), exponent);
+        if ((c + count) % 3 != 0) EXPECT_EQ(std::sqrt(squared), PlanarDistance(0.5, -1.0, x, y));
+      }
+      WeighSquares(values.data(), count, exponent);
+      if (count > 0) EXPECT_EQ(std::memcmp(values.data(), expected.data(), count * sizeof(double)), 0);
     }
   }
 }
