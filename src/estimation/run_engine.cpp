@@ -4,6 +4,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <future>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "estimation/engine_state.h"
@@ -97,24 +101,10 @@ void OrderParameters(RunData& run) {
   for (int q = 0; q < run.params; ++q) run.paramIsPrecip[q] = ref.ColIsPrecip[run.paramColumn[q]];
 }
 
-void Prepare(RunData& run) {
+// The stations' values at sea level, their columns in the engine's order.
+void PrepareValues(RunData& run) {
   const ReferenceDataset& ref = *run.ref;
   const int n = run.stationCount;
-  run.sx.assign(n + 1, 0.0);
-  run.sy.assign(n + 1, 0.0);
-  for (int j = 1; j <= n; ++j) {
-    run.sx[j] = static_cast<double>(ref.RefLon[j]);
-    run.sy[j] = static_cast<double>(ref.RefLat[j]);
-  }
-  run.sxy.assign(2 * static_cast<std::size_t>(n) + 2, 0.0);
-  for (int j = 1; j <= n; ++j) {
-    run.sxy[2 * static_cast<std::size_t>(j)] = run.sx[j];
-    run.sxy[2 * static_cast<std::size_t>(j) + 1] = run.sy[j];
-  }
-  run.grid = StationGrid(run.sx, run.sy, run.radius);
-  run.reachSquared = SquaredReach(run.radius);
-  if (run.method != EstimationMethod::Interpolation) return;
-
   OrderParameters(run);
   run.padded = (run.params + 3) / 4 * 4;
   run.seaLevel.assign(static_cast<std::size_t>(n + 1) * run.padded, 0.0);
@@ -129,6 +119,51 @@ void Prepare(RunData& run) {
     }
   }
   run.seaLevelRows = StationRows{run.seaLevel.data(), run.padded, run.params, run.padded};
+}
+
+// Runs `work` on a thread of its own when `apart` and a thread can be had,
+// otherwise at once; either way the future's get() gives its exception.
+template <typename Work>
+std::future<void> Beside(bool apart, Work&& work) {
+  if (apart) {
+    try {
+      return std::async(std::launch::async, std::forward<Work>(work));
+    } catch (const std::system_error&) {
+      // No thread to be had: done here instead.
+    }
+  }
+  std::promise<void> done;
+  try {
+    work();
+    done.set_value();
+  } catch (...) {
+    done.set_exception(std::current_exception());
+  }
+  return done.get_future();
+}
+
+// What the workers share, made before they start. With workers to spare,
+// the values, which need nothing of the grid, are made beside it, and the
+// targets are put in cell order beside the stations.
+void Prepare(RunData& run, int threads) {
+  const ReferenceDataset& ref = *run.ref;
+  const int n = run.stationCount;
+  const bool interpolation = run.method == EstimationMethod::Interpolation;
+  std::future<void> values = interpolation ? Beside(threads > 1, [&run] { PrepareValues(run); }) : std::future<void>();
+  run.sx.assign(n + 1, 0.0);
+  run.sy.assign(n + 1, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    run.sx[j] = static_cast<double>(ref.RefLon[j]);
+    run.sy[j] = static_cast<double>(ref.RefLat[j]);
+  }
+  run.sxy.assign(2 * static_cast<std::size_t>(n) + 2, 0.0);
+  for (int j = 1; j <= n; ++j) {
+    run.sxy[2 * static_cast<std::size_t>(j)] = run.sx[j];
+    run.sxy[2 * static_cast<std::size_t>(j) + 1] = run.sy[j];
+  }
+  run.grid = StationGrid(run.sx, run.sy, run.radius);
+  run.reachSquared = SquaredReach(run.radius);
+  if (!interpolation) return;
 
   const TargetDataset& targets = *run.targets;
   std::vector<double> tx(run.targetCount + 1, 0.0), ty(run.targetCount + 1, 0.0);
@@ -136,8 +171,11 @@ void Prepare(RunData& run) {
     tx[t] = static_cast<double>(targets.TargetLon[t]);
     ty[t] = static_cast<double>(targets.TargetLat[t]);
   }
-  OrderByCell(run.grid, tx, ty, run.targetOrder, run.targetCell);
+  std::future<void> targetOrder =
+      Beside(threads > 2, [&] { OrderByCell(run.grid, tx, ty, run.targetOrder, run.targetCell); });
   OrderByCell(run.grid, run.sx, run.sy, run.stationOrder, run.stationCell);
+  targetOrder.get();
+  values.get();
 
   if (run.block == 0) {
     // Up to forty blocks, enough tiles for the leave-one-out pass to keep
@@ -214,7 +252,7 @@ void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const 
   run.params = std::max(0, ref.ColCount - (ColFirstParam - 1));
   run.pairCapacity = std::max(64, cuts.pairCapacity);
   run.block = cuts.block > 0 ? (cuts.block + 63) / 64 * 64 : 0;
-  Prepare(run);
+  Prepare(run, threads);
 
   const int total = run.targetCount + run.stationCount;
   RunSchedule::Shape shape;
