@@ -109,7 +109,7 @@ TEST(WorldOutline, WholeTableHasItsChains) {
   EXPECT_EQ(forms.strokes, 39);
 }
 
-// The Overview's count on a small table of the same shapes: a ring, a
+// The chain count on a small table of the same shapes: a ring, a
 // mainland cut into three pieces (one meeting the meridian at both ends, two
 // meeting it at one end and each other at the other), an island in two
 // pieces across the meridian, and strokes, one of which ends where another

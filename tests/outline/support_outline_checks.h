@@ -82,7 +82,7 @@ enum class ChainKind {
   Continued,  // open at a block boundary, continued by the neighbouring block
 };
 
-// A point in degrees, as the Parts write it.
+// A point in degrees, as the block descriptions write it.
 struct Vertex {
   float x = 0, y = 0;
 };
@@ -153,7 +153,7 @@ struct JoinFact {
 // ---------------------------------------------------------------- figures of runs
 //
 // The facts below are stated of a run of block positions (a Span). Stated
-// numbers are written as the Part writes them, as text ("0.192"), so that a
+// numbers are written as the description writes them, as text ("0.192"), so that a
 // figure holds when the table's figure rounded (halfway to even) to the same
 // decimals equals it. Lengths are planar in degrees from the stored values; a
 // segment is "longer than" a figure when its length so rounded exceeds it.

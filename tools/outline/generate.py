@@ -632,10 +632,10 @@ def assign_off_grid(ch):
     the vertex where block segment K ends) and, up to 'count' off-grid
     vertices in the chain, those whose source point lies farthest from the
     grid (within 'between')."""
-    spec = ch.cfg.get('offgrid')
-    if not spec:
+    rules = ch.cfg.get('offgrid')
+    if not rules:
         return
-    for axis_name, rule in sorted(spec.items()):
+    for axis_name, rule in sorted(rules.items()):
         axis = {'lon': 0, 'lat': 1}[axis_name]
         named = set()
         for k in rule.get('ends', []):
