@@ -4,10 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <future>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "estimation/engine_state.h"
@@ -122,24 +120,17 @@ void PrepareValues(RunData& run) {
 }
 
 // Runs `work` on a thread of its own when `apart` and a thread can be had,
-// otherwise at once; either way the future's get() gives its exception.
+// otherwise on the calling thread when the future's get() asks for it.
 template <typename Work>
-std::future<void> Beside(bool apart, Work&& work) {
+std::future<void> Beside(bool apart, Work work) {
   if (apart) {
     try {
-      return std::async(std::launch::async, std::forward<Work>(work));
+      return std::async(std::launch::async, work);
     } catch (const std::system_error&) {
-      // No thread to be had: done here instead.
+      // No thread to be had: done on this one instead.
     }
   }
-  std::promise<void> done;
-  try {
-    work();
-    done.set_value();
-  } catch (...) {
-    done.set_exception(std::current_exception());
-  }
-  return done.get_future();
+  return std::async(std::launch::deferred, work);
 }
 
 // What the workers share, made before they start. With workers to spare,
