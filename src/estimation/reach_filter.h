@@ -1,6 +1,7 @@
 #pragma once
 // The test of reach for a list of candidate stations, the innermost loop of
-// finding each point's stations.
+// finding each point's stations, and the weights of those kept, made from
+// the square sums the test leaves.
 
 namespace kes {
 
