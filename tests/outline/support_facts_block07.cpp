@@ -22,11 +22,11 @@ BlockFacts FactsBlock07() {
   b.contacts.touchPoints = {{112.83f, 74.08f}};
   b.chains = {
       // the mainland from Burma to the meridian in the Gulf of Anadyr
-      {1, 468, K::Continued, 95.83f, 16.08f, 95.83f, 180.00f, 1.42f, 65.05f},
+      {1, 468, K::Continued, 95.83f, 16.08f, 95.83f, 180.00f, 1.42f, 65.05f, Vertex{180.00f, 65.05f}},
       // Chukotka beyond the meridian
       {469, 497, K::Cut, -180.00f, 65.05f, -180.00f, -169.83f, 64.25f, 69.08f, Vertex{-180.00f, 69.08f}},
       // the Arctic coast from the meridian west to Yamal, on into block 8
-      {498, 696, K::Continued, 180.00f, 69.08f, 66.83f, 180.00f, 66.25f, 77.75f},
+      {498, 696, K::Continued, 180.00f, 69.08f, 66.83f, 180.00f, 66.25f, 77.75f, Vertex{67.33f, 70.42f}},
   };
   b.rows = {
       {1, {95.83f, 16.08f, 96.25f, 16.33f}},       // eastern Irrawaddy delta
@@ -102,7 +102,8 @@ BlockFacts FactsBlock07() {
       {3, Side::North, {608, true, 104.08f, 77.75f}},
       {3, Side::South, {670, true, 71.58f, 66.25f}},     // head of the Gulf of Ob
   };
-  b.loops = {{577, 580, 112.83f, 74.08f}};
+  // Bolshoy Begichev Island runs counter-clockwise like the mainland
+  b.loops = {{577, 580, 112.83f, 74.08f, true}};
   b.twice = {{3, 112.83f, 74.08f}};
 
   b.offGridVertices = {{.span = {1, 696}, .axis = Axis::Lat, .ends = {468}, .starts = {469}},
@@ -133,7 +134,11 @@ BlockFacts FactsBlock07() {
   };
   b.lengthRanges.push_back({.span = {44, 47}, .min = "0.50", .max = "0.50"});
   b.uniqueVertices = {{.span = {1, 696}, .twice = {{112.83f, 74.08f}}}};
-  b.vertexCounts = {{.span = {1, 696}, .positions = 699, .distinct = 698}};
+  b.vertexCounts = {{.span = {1, 696}, .positions = 699, .distinct = 698},
+                    // the three chains
+                    {.span = {1, 468}, .positions = 469},
+                    {.span = {469, 497}, .positions = 30},
+                    {.span = {498, 696}, .positions = 200}};
   // stated places without a position, in the order the coast reaches them
   b.ordered = {{.span = {1, 696},
                 .points = {{98.67f, 8.25f},      // notch into Phang Nga Bay
@@ -151,6 +156,37 @@ BlockFacts FactsBlock07() {
       {.span = {470, 496}, .side = Side::West, .points = {{-179.92f, 66.00f}}},
       // the easternmost stretch of the coast of Vietnam
       {.span = {85, 111}, .side = Side::East, .points = {{109.25f, 12.83f}, {109.25f, 13.25f}}},
+      // heads, ends and tips that the coast reaches
+      {.span = {41, 84}, .side = Side::North, .points = {{100.42f, 13.50f}}},    // head of the Gulf of Thailand
+      {.span = {69, 111}, .side = Side::South, .points = {{105.00f, 8.67f}}},    // tip of Ca Mau
+      {.span = {111, 129}, .side = Side::West, .points = {{105.58f, 19.00f}}},   // western end of the Gulf of Tonkin
+      {.span = {168, 174}, .side = Side::West, .points = {{120.42f, 30.33f}}},   // head of Hangzhou Bay
+      {.span = {175, 178}, .side = Side::West, .points = {{121.25f, 31.67f}}},   // apex of the Yangtze wedge
+      {.span = {196, 226}, .side = Side::West, .points = {{117.58f, 38.58f}}},   // western end of Bohai Bay
+      {.span = {378, 464}, .side = Side::South, .points = {{156.67f, 50.92f}}},  // Cape Lopatka
+      {.span = {672, 696}, .side = Side::North, .points = {{71.17f, 73.50f}}},   // northern end of Yamal
+  };
+  b.headings = {
+      {.span = {1, 3}, .heading = Heading::North},      // north-east to the head of the Gulf of Martaban
+      {.span = {1, 3}, .heading = Heading::East},
+      {.span = {168, 171}, .heading = Heading::West},   // into Hangzhou Bay along its south shore
+      {.span = {172, 174}, .heading = Heading::East},   // and back out along its north shore
+      {.span = {279, 279}, .heading = Heading::South},  // back south out of Peter the Great Gulf
+      {.span = {466, 468}, .heading = Heading::East},   // from the Anadyr estuary to the meridian
+      {.span = {469, 472}, .heading = Heading::North},  // up the Gulf of Kresta
+      {.span = {488, 497}, .heading = Heading::West},   // Chukchi Sea coast to the meridian
+      {.span = {498, 505}, .heading = Heading::West},   // from the meridian to Cape Shelagsky
+      {.span = {629, 632}, .heading = Heading::South},  // down the Yenisei Gulf's eastern shore
+      {.span = {653, 670}, .heading = Heading::South},  // down the Gulf of Ob's eastern shore
+  };
+  // inlets drawn one segment in and one out, turning back at their heads:
+  // the two triangular inlets of the Pearl River delta, the Yangtze wedge,
+  // the narrow arm of Gydan and the notch at the mouth of the Taz
+  b.turnCounts = {
+      {.span = {135, 138}, .side = TurnSide::Right, .above = 45, .count = 2},
+      {.span = {177, 178}, .side = TurnSide::Right, .above = 90, .count = 1},
+      {.span = {639, 640}, .side = TurnSide::Right, .above = 90, .count = 1},
+      {.span = {663, 664}, .side = TurnSide::Right, .above = 90, .count = 1},
   };
   b.meridianCuts = {{468, 469}, {497, 498}};
   return b;

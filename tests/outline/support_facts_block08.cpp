@@ -22,7 +22,7 @@ BlockFacts FactsBlock08() {
   b.contacts.touchPoints = {{26.17f, 40.00f}, {26.58f, 40.33f}};
   b.contacts.overlapPairs = {{541, 553}};
   b.repeats = {{541, 553}};
-  b.chains = {{1, 700, K::Continued, 67.33f, 70.42f, -9.33f, 69.08f, 30.25f, 71.17f}};
+  b.chains = {{1, 700, K::Continued, 67.33f, 70.42f, -9.33f, 69.08f, 30.25f, 71.17f, Vertex{-8.83f, 32.83f}}};
   b.rows = {
       {1, {67.33f, 70.42f, 66.92f, 70.00f}},      // west coast of Yamal
       {5, {68.33f, 69.00f, 69.08f, 68.75f}},      // head of Baydaratskaya Bay
@@ -126,6 +126,11 @@ BlockFacts FactsBlock08() {
       {.span = {542, 552}, .side = Side::East, .points = {{29.42f, 40.67f}}},
       {.span = {542, 552}, .side = Side::North, .points = {{28.17f, 41.00f}, {28.83f, 41.00f}}},
       {.span = {542, 552}, .side = Side::West, .points = {{26.58f, 40.33f}}},
+      {.span = {542, 552},
+       .side = Side::South,
+       .points = {{26.58f, 40.33f}, {26.92f, 40.33f}, {27.25f, 40.33f}, {27.83f, 40.33f}, {28.42f, 40.33f}}},
+      // the head of the Adriatic
+      {.span = {465, 509}, .side = Side::North, .points = {{13.08f, 45.75f}}},
       // Norway's west coast reaches farthest west north of Bergen
       {.span = {112, 175}, .side = Side::West, .points = {{4.83f, 61.17f}}},
       // the head of the Gulf of Bothnia, at 65.83 degrees north
@@ -137,6 +142,20 @@ BlockFacts FactsBlock08() {
   };
   // at the head of the Gulf of Finland the coast turns back along the south shore
   b.turns = {{239, TurnSide::Right, "145"}};
+  // Cabo de la Nao stands out as the sharpest point of the Mediterranean
+  // coast of Spain (the end of 406)
+  b.sharpestTurns = {{.span = {395, 425}, .pos = 406}};
+  // the narrow notch in to Stockholm turns back at its head; the spike to
+  // southern Euboea turns back at its tip
+  b.turnCounts = {
+      {.span = {192, 193}, .side = TurnSide::Right, .above = 90, .count = 1},
+      {.span = {519, 520}, .side = TurnSide::Left, .above = 90, .count = 1},
+  };
+  b.headings = {
+      {.span = {284, 293}, .heading = Heading::North},  // up the east coast of Jutland
+      {.span = {693, 700}, .heading = Heading::South},  // south-west along the Atlantic coast of Morocco
+      {.span = {693, 700}, .heading = Heading::West},
+  };
   // Segment 520 comes back from the southern end of Euboea within 0.05 of
   // segment 519: segment 521 begins where 520 ends.
   b.clearances = {{.a = {519, 519}, .b = {521, 521}, .distance = "0.05", .compare = Compare::Below}};
