@@ -122,7 +122,7 @@ void PinchedLoopFacts(BlockFacts& f) {
   f.count = 9;
   f.lonMin = 0, f.lonMax = 5, f.latMin = -0.5f, f.latMax = 0.5f;
   f.joins = {{0, 0, 1, 0}, {2, 0.5f, 1, 0}, false, false};
-  f.loops = {{.from = 2, .to = 9, .x = 1, .y = 0, .counterClockwise = true}};
+  f.loops = {{.from = 2, .to = 9, .x = 1, .y = 0, .turn = Turn::CounterClockwise}};
 }
 
 enum class Check { Values, Segments, Rings, Crossings, Facts, Runs, Table };
@@ -246,6 +246,9 @@ const Case kCases[] = {
     {"loop_not_closed", "loop 82", Check::Facts, [](Table& t, BlockFacts&) { MoveVertex(t, 86, -108.42f, -74.67f); }},
     {"lobe_of_a_loop_clockwise", "loop 2 to 9: a lobe from (3.00, 0.00) runs clockwise", Check::Facts,
      [](Table& t, BlockFacts&) { Reverse(t, 4, 7); }, nullptr, PinchedLoopFacts, PinchedLoop},
+    {"loop_stated_clockwise_runs_counter_clockwise", "loop 2 to 9: a lobe from (3.00, 0.00) does not run clockwise",
+     Check::Facts, [](Table&, BlockFacts& f) { f.loops[0].turn = Turn::Clockwise; }, nullptr, PinchedLoopFacts,
+     PinchedLoop},
 
     {"stroke_end_moved", "chain 11 ends at", Check::Facts, [](Table& t, BlockFacts&) { t.back().Lat2 = -37.67f; },
      nullptr, [](BlockFacts& f) { f.chains[10].end = Vertex{-73.67f, -37.75f}; }},

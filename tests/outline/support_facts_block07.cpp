@@ -103,7 +103,7 @@ BlockFacts FactsBlock07() {
       {3, Side::South, {670, true, 71.58f, 66.25f}},     // head of the Gulf of Ob
   };
   // Bolshoy Begichev Island runs counter-clockwise like the mainland
-  b.loops = {{577, 580, 112.83f, 74.08f, true}};
+  b.loops = {{577, 580, 112.83f, 74.08f, Turn::CounterClockwise}};
   b.twice = {{3, 112.83f, 74.08f}};
 
   b.offGridVertices = {{.span = {1, 696}, .axis = Axis::Lat, .ends = {468}, .starts = {469}},

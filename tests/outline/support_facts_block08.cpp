@@ -90,8 +90,9 @@ BlockFacts FactsBlock08() {
       {0, Side::West, {381, true, -9.33f, 38.83f}},   // west of Lisbon
       {0, Side::South, {632, true, 19.17f, 30.25f}},  // bottom of the Gulf of Sidra
   };
-  // the Sea of Marmara closes inside the chain
-  b.loops = {{542, 552, 26.58f, 40.33f}};
+  // the Sea of Marmara closes inside the chain, gone round clockwise with
+  // the water on its right
+  b.loops = {{542, 552, 26.58f, 40.33f, Turn::Clockwise}};
   b.twice = {{1, 26.17f, 40.00f}, {1, 26.58f, 40.33f}};
 
   b.lengthRanges = {

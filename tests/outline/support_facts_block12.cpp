@@ -317,8 +317,8 @@ BlockFacts FactsBlock12() {
   // New Ireland's single line runs into a loop that ends on the line's end,
   // pinched where the two coasts meet; Espiritu Santo's loop likewise; every
   // lobe counter-clockwise
-  b.loops = {{.from = 535, .to = 543, .x = 151.42f, .y = -3.00f, .counterClockwise = true},
-             {.from = 572, .to = 575, .x = 166.83f, .y = -15.25f, .counterClockwise = true}};
+  b.loops = {{.from = 535, .to = 543, .x = 151.42f, .y = -3.00f, .turn = Turn::CounterClockwise},
+             {.from = 572, .to = 575, .x = 166.83f, .y = -15.25f, .turn = Turn::CounterClockwise}};
   b.twice = {{25, 152.33f, -3.50f}, {39, -172.13f, -13.75f}};
 
   // ---- resolution

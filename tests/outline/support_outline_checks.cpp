@@ -149,11 +149,15 @@ std::vector<std::vector<P>> Lobes(std::span<const OutlineSegment> segs, int firs
   return lobes;
 }
 
-// The first lobe that runs clockwise; a lobe of two vertices is a line drawn
-// out and back, without area, and counts as neither.
-std::optional<P> ClockwiseLobe(std::span<const OutlineSegment> segs, int first, int last) {
-  for (const auto& lobe : Lobes(segs, first, last))
-    if (lobe.size() >= 3 && Area2(lobe) <= 0) return lobe[0];
+// The first lobe that does not run the wanted way (one without area runs
+// neither way); a lobe of two vertices is a line drawn out and back, without
+// area, and counts as neither.
+std::optional<P> LobeAgainst(std::span<const OutlineSegment> segs, int first, int last, bool counterClockwise) {
+  for (const auto& lobe : Lobes(segs, first, last)) {
+    if (lobe.size() < 3) continue;
+    const auto area = Area2(lobe);
+    if (counterClockwise ? area <= 0 : area >= 0) return lobe[0];
+  }
   return std::nullopt;
 }
 
@@ -167,7 +171,7 @@ Faults CheckRings(std::span<const OutlineSegment> segs) {
   Faults f;
   for (const Chain& c : FormChains(segs)) {
     if (!c.closed) continue;
-    if (const auto from = ClockwiseLobe(segs, c.first, c.last))
+    if (const auto from = LobeAgainst(segs, c.first, c.last, true))
       f.push_back("ring at " + Pos(c.first) + " to " + Pos(c.last) + ": a lobe from " + PointText(*from) +
                   " runs clockwise");
   }
@@ -420,10 +424,11 @@ Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& 
         broken = true;
       }
     }
-    if (broken || !l.counterClockwise) continue;
-    if (const auto from = ClockwiseLobe(block, l.from - 1, l.to - 1))
+    if (broken || l.turn == Turn::Either) continue;
+    const bool counterClockwise = l.turn == Turn::CounterClockwise;
+    if (const auto from = LobeAgainst(block, l.from - 1, l.to - 1, counterClockwise))
       f.push_back("loop " + std::to_string(l.from) + " to " + std::to_string(l.to) + ": a lobe from " +
-                  PointText(*from) + " runs clockwise");
+                  PointText(*from) + (counterClockwise ? " runs clockwise" : " does not run clockwise"));
   }
 
   const Faults runs = CheckRunFacts(block, facts);

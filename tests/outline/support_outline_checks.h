@@ -126,14 +126,15 @@ struct LengthFact {
 };
 
 // A loop inside an open chain: the chain leaves a vertex at the start of
-// `from` and comes back to it at the end of `to`. With counterClockwise,
+// `from` and comes back to it at the end of `to`. Where a turn is stated,
 // every lobe of the loop (split where it passes a vertex twice, as a ring's
-// lobes are) runs counter-clockwise.
+// lobes are) runs that way.
+enum class Turn { Either, CounterClockwise, Clockwise };
 struct LoopFact {
   int from = 0;
   int to = 0;
   float x = 0, y = 0;
-  bool counterClockwise = false;
+  Turn turn = Turn::Either;
 };
 
 // A ring or open chain that passes one of its vertices twice (two lobes that
