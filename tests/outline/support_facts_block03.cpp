@@ -150,7 +150,10 @@ BlockFacts FactsBlock03() {
                                  243, 245, 250, 251, 252, 253, 254, 255, 256, 257, 259, 264, 269, 677, 688, 689}}};
   b.offGridCounts = {{.span = {1, 696}, .axis = Axis::Lat, .values = 66}, {.span = {1, 696}, .axis = Axis::Both, .values = 66}};
   b.onGridShares = {{.span = {1, 696}, .percent = "97.6"}};
-  b.offGridValues = {{.span = {677, 696}, .axis = Axis::Lat, .values = {66.13f, 65.37f, 65.82f}}};
+  // in the lake 65.37 ends 688 and 65.82 ends 689
+  b.offGridValues = {{.span = {677, 696}, .axis = Axis::Lat, .values = {66.13f, 65.37f, 65.82f}},
+                     {.span = {688, 688}, .axis = Axis::Lat, .values = {65.37f}},
+                     {.span = {690, 690}, .axis = Axis::Lat, .values = {65.82f}}};
 
   // ---------------------------------------------------------- lengths
   b.lengthRanges = {
@@ -159,6 +162,9 @@ BlockFacts FactsBlock03() {
       {.span = {677, 696}, .min = "0.37", .max = "1.76", .maxAt = {688}},
       // from San Francisco Bay to the equator the longest is 486
       {.span = {465, 676}, .max = "0.77", .maxAt = {486}},
+      // the two straight runs on one parallel, 1.83 and 1.58 long
+      {.span = {256, 256}, .min = "1.83", .max = "1.83"},
+      {.span = {275, 275}, .min = "1.58", .max = "1.58"},
   };
   b.medians = {
       {.span = {1, 696}, .value = "0.60"},
@@ -194,14 +200,48 @@ BlockFacts FactsBlock03() {
       {.pos = 179, .heading = Heading::South, .along = -95.00f},
   };
 
+  // north-east along the Quebec north shore and the Strait of Belle Isle;
   // into Hamilton Inlet and straight back out
-  b.headings = {{.span = {13, 13}, .heading = Heading::West}, {.span = {14, 14}, .heading = Heading::East}};
+  b.headings = {{.span = {1, 7}, .heading = Heading::East},
+                {.span = {1, 7}, .heading = Heading::North},
+                {.span = {13, 13}, .heading = Heading::West},
+                {.span = {14, 14}, .heading = Heading::East}};
 
   // ---------------------------------------------------------- vertices
   b.uniqueVertices = {{.span = {1, 696}}};
   b.vertexCounts = {{.span = {1, 676}, .positions = 677, .distinct = 677},
                     {.span = {677, 696}, .positions = 21, .distinct = 21}};
-  b.extremeSets = {{.span = {465, 696}, .side = Side::East, .points = {{-77.17f, 3.67f}}}};
+  b.extremeSets = {
+      {.span = {465, 696}, .side = Side::East, .points = {{-77.17f, 3.67f}}},
+      // the southern end of James Bay
+      {.span = {78, 94}, .side = Side::South, .points = {{-79.75f, 51.00f}}},
+      // King William Island's northern tip and western point
+      {.span = {192, 198}, .side = Side::North, .points = {{-97.92f, 69.83f}}},
+      {.span = {192, 198}, .side = Side::West, .points = {{-99.58f, 69.00f}}},
+      // the Kent Peninsula's northern point; the notch of Bathurst Inlet to
+      // 67.58
+      {.span = {199, 215}, .side = Side::North, .points = {{-105.67f, 68.90f}}},
+      {.span = {199, 215}, .side = Side::South, .points = {{-108.17f, 67.58f}}},
+      // Point Barrow, the northernmost point of Alaska
+      {.span = {246, 412}, .side = Side::North, .points = {{-156.33f, 71.33f}}},
+      // the west end of Unimak, the farthest point of the Alaska Peninsula
+      {.span = {309, 341}, .side = Side::West, .points = {{-164.92f, 54.58f}}},
+      // the head of Cook Inlet, reached along 61.25 by 349
+      {.span = {342, 359}, .side = Side::North, .points = {{-150.67f, 61.25f}, {-149.92f, 61.25f}}},
+      // Lynn Canal to 58.67
+      {.span = {377, 403}, .side = Side::North, .points = {{-135.00f, 58.67f}}},
+      // Puget Sound and Hood Canal, each to 47.50
+      {.span = {424, 442}, .side = Side::South, .points = {{-122.50f, 47.50f}, {-123.00f, 47.50f}}},
+      // San Francisco Bay's south end
+      {.span = {472, 476}, .side = Side::South, .points = {{-122.08f, 37.50f}}},
+      // the southern tip of Baja California; the head of the Gulf of
+      // California
+      {.span = {495, 547}, .side = Side::South, .points = {{-110.00f, 22.83f}}},
+      {.span = {525, 575}, .side = Side::North, .points = {{-114.75f, 31.75f}}},
+      // the Gulf of Nicoya to 10.00; the head of the Gulf of Panama
+      {.span = {630, 636}, .side = Side::North, .points = {{-84.83f, 10.00f}}},
+      {.span = {638, 657}, .side = Side::North, .points = {{-79.50f, 9.00f}}},
+  };
   // the places each stretch of the route passes, in drawing order
   b.ordered = {
       {.span = {1, 31}, .points = {{-60.00f, 50.17f}, {-55.67f, 52.08f}, {-58.33f, 54.17f}, {-64.67f, 60.33f}}},
@@ -309,6 +349,11 @@ BlockFacts FactsBlock03() {
       {.span = {430, 431}, .side = TurnSide::Right, .above = 90, .count = 1},
       {.span = {438, 439}, .side = TurnSide::Right, .above = 90, .count = 1},
       {.span = {449, 450}, .side = TurnSide::Right, .above = 90, .count = 1},
+      // Hamilton Inlet in and straight back out; the Gulf of Nicoya's
+      // two-segment wedge and the wedge into the Gulf of San Miguel
+      {.span = {13, 14}, .side = TurnSide::Right, .above = 90, .count = 1},
+      {.span = {633, 634}, .side = TurnSide::Right, .above = 90, .count = 1},
+      {.span = {656, 657}, .side = TurnSide::Right, .above = 90, .count = 1},
   };
   // San Francisco Bay's loop reaches San Pablo Bay on latitude 38.17 and
   // goes no further north

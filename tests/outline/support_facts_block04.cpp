@@ -148,8 +148,8 @@ BlockFacts FactsBlock04() {
       {45, Side::North, {566, true, -55.50f, 51.58f}},
   };
   // Lake Manitoba is a loop of the Winnipegosis ring, Grande-Terre one of
-  // Guadeloupe's
-  b.loops = {{81, 91, -99.67f, 51.58f}, {439, 441, -61.58f, 16.17f}};
+  // Guadeloupe's; each loop runs counter-clockwise
+  b.loops = {{81, 91, -99.67f, 51.58f, true}, {439, 441, -61.58f, 16.17f, true}};
   b.twice = {{6, -99.67f, 51.58f}, {24, -61.58f, 16.17f}};
 
   // ---------------------------------------------------------- values
@@ -158,12 +158,25 @@ BlockFacts FactsBlock04() {
   b.grid = {{.span = {1, 5}, .axis = Axis::Lon}, {.span = {6, 315}}, {.span = {317, 328}}, {.span = {336, 442}},
             {.span = {443, 443}, .axis = Axis::Lon}, {.span = {444, 457}}, {.span = {474, 604}}};
   b.offGridVertices = {{.span = {1, 5}, .axis = Axis::Lat, .ends = {4}},
+                       // Isla de la Juventud: all longitudes off the grid but two
+                       {.span = {329, 335}, .axis = Axis::Lon, .ends = {329, 332, 333, 334, 335}},
                        {.span = {443, 443}, .axis = Axis::Lat, .ends = {443}}};
   // all four of Curacao's values; 24 of Isla de la Juventud's 28, all but
   // the longitudes -82.83 and -82.50, each written twice
   b.offGridCounts = {{.span = {316, 316}, .axis = Axis::Both, .values = 4},
                      {.span = {329, 335}, .axis = Axis::Both, .values = 24},
-                     {.span = {329, 335}, .axis = Axis::Lon, .values = 10}};
+                     {.span = {329, 335}, .axis = Axis::Lon, .values = 10},
+                     // every stroke from Grand Bahama to the Florida Keys has
+                     // values drawn to the whole minute
+                     {.span = {458, 461}, .values = 1, .atLeast = true},
+                     {.span = {462, 463}, .values = 1, .atLeast = true},
+                     {.span = {464, 465}, .values = 1, .atLeast = true},
+                     {.span = {466, 466}, .values = 1, .atLeast = true},
+                     {.span = {467, 467}, .values = 1, .atLeast = true},
+                     {.span = {468, 469}, .values = 1, .atLeast = true},
+                     {.span = {470, 470}, .values = 1, .atLeast = true},
+                     {.span = {471, 472}, .values = 1, .atLeast = true},
+                     {.span = {473, 473}, .values = 1, .atLeast = true}};
   b.offGridValues = {{.span = {1, 5}, .axis = Axis::Lat, .values = {66.37f}},
                      {.span = {443, 443}, .axis = Axis::Lat, .values = {14.48f}}};
 
@@ -240,6 +253,9 @@ BlockFacts FactsBlock04() {
       // Lake Winnipeg's narrows lie along 51.58: the ring meets that parallel
       // at two vertices only, one on each shore
       {.span = {55, 74}, .axis = Axis::Lat, .value = 51.58f, .onEnds = {59, 65}},
+      // Isla de la Juventud keeps the grid longitude -82.83 at one vertex
+      // (and -82.50, its eastern bound, at another)
+      {.span = {329, 335}, .axis = Axis::Lon, .value = -82.83f, .crossing = {333}, .onEnds = {330}},
   };
   // every chain begins at its westernmost vertex (Puerto Rico at the southern
   // of two) but Isabela and Chiloe at their northern tips, Tierra del Fuego
