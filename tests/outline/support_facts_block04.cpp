@@ -149,7 +149,8 @@ BlockFacts FactsBlock04() {
   };
   // Lake Manitoba is a loop of the Winnipegosis ring, Grande-Terre one of
   // Guadeloupe's; each loop runs counter-clockwise
-  b.loops = {{81, 91, -99.67f, 51.58f, true}, {439, 441, -61.58f, 16.17f, true}};
+  b.loops = {{81, 91, -99.67f, 51.58f, Turn::CounterClockwise},
+             {439, 441, -61.58f, 16.17f, Turn::CounterClockwise}};
   b.twice = {{6, -99.67f, 51.58f}, {24, -61.58f, 16.17f}};
 
   // ---------------------------------------------------------- values
