@@ -213,6 +213,8 @@ BlockFacts FactsBlock03() {
                     {.span = {677, 696}, .positions = 21, .distinct = 21}};
   b.extremeSets = {
       {.span = {465, 696}, .side = Side::East, .points = {{-77.17f, 3.67f}}},
+      // the southern end of Ungava Bay
+      {.span = {32, 45}, .side = Side::South, .points = {{-67.75f, 58.17f}}},
       // the southern end of James Bay
       {.span = {78, 94}, .side = Side::South, .points = {{-79.75f, 51.00f}}},
       // King William Island's northern tip and western point
@@ -238,6 +240,8 @@ BlockFacts FactsBlock03() {
       // California
       {.span = {495, 547}, .side = Side::South, .points = {{-110.00f, 22.83f}}},
       {.span = {525, 575}, .side = Side::North, .points = {{-114.75f, 31.75f}}},
+      // the head of the Gulf of Tehuantepec at Salina Cruz
+      {.span = {601, 619}, .side = Side::North, .points = {{-95.17f, 16.17f}}},
       // the Gulf of Nicoya to 10.00; the head of the Gulf of Panama
       {.span = {630, 636}, .side = Side::North, .points = {{-84.83f, 10.00f}}},
       {.span = {638, 657}, .side = Side::North, .points = {{-79.50f, 9.00f}}},
