@@ -425,6 +425,10 @@ BlockFacts FactsBlock09() {
       {.span = {629, 630}, .side = T::Right, .above = 90, .count = 1},
       // the Speke Gulf, a narrow spike of Lake Victoria
       {.span = {135, 136}, .side = T::Left, .above = 90, .count = 1},
+      // shores that reach into the water turn right there: the bulge of
+      // Tanganyika's east shore, the point of land on the Aral's north shore
+      {.span = {161, 162}, .side = T::Right, .above = 0, .count = 1},
+      {.span = {387, 388}, .side = T::Right, .above = 0, .count = 1},
   };
 
   // the Speke Gulf is a narrow spike, the sharpest turn of Lake Victoria;
