@@ -386,10 +386,50 @@ BlockFacts FactsBlock09() {
       {.span = {647, 648}, .heading = Hd::South},
       {.span = {647, 648}, .heading = Hd::East},
   };
+  b.headings.insert(b.headings.end(), {
+      // Lake Chad: north-west along the northern shore to its northern tip
+      {.span = {125, 129}, .heading = Hd::North},
+      // Lake Victoria: north-east to its easternmost vertex, then west along
+      // the northern shore between its two crossings of the equator
+      {.span = {137, 140}, .heading = Hd::North},
+      {.span = {137, 140}, .heading = Hd::East},
+      {.span = {141, 145}, .heading = Hd::West},
+      // the Black Sea: south-east from Burgas Bay to the Bosporus, north-west
+      // along the Caucasus coast, north-west from the Crimea's southern tip
+      // to Cape Tarkhankut
+      {.span = {193, 196}, .heading = Hd::South},
+      {.span = {193, 196}, .heading = Hd::East},
+      {.span = {221, 233}, .heading = Hd::North},
+      {.span = {240, 243}, .heading = Hd::North},
+      {.span = {240, 243}, .heading = Hd::West},
+      // the Sea of Azov: south-east to its southern vertex, east along the
+      // Kerch peninsula to the north end of the strait
+      {.span = {264, 266}, .heading = Hd::South},
+      {.span = {264, 266}, .heading = Hd::East},
+      {.span = {267, 268}, .heading = Hd::East},
+      // the Caspian: from the south spit to the far end of Kara-Bogaz-Gol;
+      // south-west down the north-west shore to the start
+      {.span = {323, 325}, .heading = Hd::East},
+      {.span = {358, 367}, .heading = Hd::West},
+      // Kyushu: south-east from the start, north into the Ariake Sea; north
+      // and west to the Kanmon Strait
+      {.span = {627, 628}, .heading = Hd::South},
+      {.span = {627, 628}, .heading = Hd::East},
+      {.span = {629, 629}, .heading = Hd::North},
+      {.span = {640, 643}, .heading = Hd::West},
+  });
   // the Caspian's south-east corner, at the position the plan gives it
   b.landmarks.push_back({313, true, 53.92f, 36.83f});
   // the Ariake Sea is a narrow notch into Kyushu
-  b.turnCounts = {{.span = {629, 630}, .side = T::Right, .above = 90, .count = 1}};
+  b.turnCounts = {
+      {.span = {629, 630}, .side = T::Right, .above = 90, .count = 1},
+      // the Speke Gulf, a narrow spike of Lake Victoria
+      {.span = {135, 136}, .side = T::Left, .above = 90, .count = 1},
+      // shores that reach into the water turn right there: the bulge of
+      // Tanganyika's east shore, the point of land on the Aral's north shore
+      {.span = {161, 162}, .side = T::Right, .above = 0, .count = 1},
+      {.span = {387, 388}, .side = T::Right, .above = 0, .count = 1},
+  };
 
   // the Speke Gulf is a narrow spike, the sharpest turn of Lake Victoria;
   // Baikal's south-western tip is one wedge

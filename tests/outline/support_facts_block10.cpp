@@ -205,6 +205,12 @@ BlockFacts FactsBlock10() {
       {.span = {1, 614}, .axis = Axis::Lon, .values = 5},
       {.span = {1, 614}, .axis = Axis::Lat, .values = 118},
   };
+  // each of the chains the off-grid values are named for holds some
+  for (const Span named : {Span{152, 157}, Span{212, 214}, Span{215, 218}, Span{322, 335}, Span{336, 344},
+                           Span{345, 347}, Span{348, 359}, Span{360, 397}, Span{398, 401}, Span{402, 403},
+                           Span{404, 404}, Span{410, 414}, Span{415, 422}, Span{428, 433}, Span{434, 438},
+                           Span{439, 442}})
+    b.offGridCounts.push_back({.span = named, .axis = Axis::Lat, .values = 1, .atLeast = true});
   b.offGridValues = {{.span = {1, 614}, .axis = Axis::Lon, .values = {-1.55f, 10.70f, 10.28f}}};
   // no point reached twice but the joints of eastern Franz Josef Land; the
   // nine open chains add a vertex position each
@@ -342,6 +348,8 @@ BlockFacts FactsBlock10() {
       {.span = {368, 372}, .heading = Hd::North},
       {.span = {373, 375}, .heading = Hd::South},
       {.span = {388, 397}, .heading = Hd::West},
+      // east along Nordaustlandet's south coast to its eastern end
+      {.span = {384, 386}, .heading = Hd::East},
       // Great Britain: east along the Channel coast to the Strait of Dover,
       // north-east to its easternmost vertex
       {.span = {444, 453}, .heading = Hd::East},
@@ -356,7 +364,19 @@ BlockFacts FactsBlock10() {
       {.span = {538, 541}, .heading = Hd::North},
       {.span = {543, 545}, .heading = Hd::West},
       {.span = {546, 558}, .heading = Hd::South, .except = {551}},
+      // the Peloponnese: west from the isthmus of Corinth along the Gulf's
+      // south shore
+      {.span = {611, 612}, .heading = Hd::West},
   };
+  // Kotelny's north coast dips to an inward vertex, at the position the plan
+  // gives it; the heads of the two Hinlopen bays are right turns, the
+  // southern one a narrow one
+  b.landmarks.push_back({246, true, 141.00f, 75.75f});
+  b.turnCounts.insert(b.turnCounts.end(), {
+      {.span = {246, 247}, .side = T::Right, .above = 0, .count = 1},
+      {.span = {382, 383}, .side = T::Right, .above = 90, .count = 1},
+      {.span = {393, 394}, .side = T::Right, .above = 0, .count = 1},
+  });
   // the heads of the two Hinlopen bays stay 0.78 apart: Spitsbergen and
   // Nordaustlandet are one piece of land
   b.clearances = {{.a = {382, 383}, .b = {393, 394}, .distance = "0.78", .compare = Compare::Is}};
