@@ -309,6 +309,12 @@ BlockFacts FactsBlock11() {
       {.span = {353, 487}, .positions = 135, .distinct = 134},
       {.span = {488, 648}, .positions = 161, .distinct = 158},
   };
+  // Bali reaches south before east; Sumba runs along its south coast to the
+  // southernmost vertex and the eastern end before it turns back west
+  b.ordered = {
+      {.span = {596, 600}, .points = {{115.17f, -8.67f}, {115.67f, -8.25f}}},
+      {.span = {640, 648}, .points = {{120.42f, -10.25f}, {120.92f, -10.00f}}},
+  };
   b.extremeSets = {
       // the run's easternmost is Cyprus's north-eastern tip
       {.span = {1, 62}, .side = Side::East, .points = {{34.50f, 35.58f}}},

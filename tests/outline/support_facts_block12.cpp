@@ -265,6 +265,8 @@ BlockFacts FactsBlock12() {
       {0, Side::West, {593, false, -176.83f, -43.77f}},
       {0, Side::East, {608, false, 179.92f, -16.67f}},
       {0, Side::South, {595, false, -176.58f, -44.17f}},
+      // Timor's eastern tip
+      {1, Side::East, {9, false, 127.25f, -8.33f}},
       // Borneo
       {7, Side::West, {44, false, 108.92f, 1.00f}},
       {7, Side::South, {63, false, 114.75f, -4.08f}},
@@ -382,6 +384,31 @@ BlockFacts FactsBlock12() {
       {.pos = 628, .heading = Heading::West, .along = 22.22f},
       {.pos = 634, .heading = Heading::East, .along = 21.13f},
   };
+  b.headings = {
+      // Timor: east along the south coast to the eastern tip, back west along
+      // the north coast
+      {.span = {1, 8}, .heading = Heading::East},
+      {.span = {9, 17}, .heading = Heading::West},
+      // Luzon closes west along the southern shore of Lingayen Gulf
+      {.span = {405, 405}, .heading = Heading::West},
+      // Palawan: north-east along the south-east coast, south-west back along
+      // the north-west coast from the northern tip
+      {.span = {406, 411}, .heading = Heading::East},
+      {.span = {406, 411}, .heading = Heading::North},
+      {.span = {413, 418}, .heading = Heading::West},
+      {.span = {413, 418}, .heading = Heading::South},
+      // Mindoro: south down the west coast to the southern tip, north up the
+      // east coast, west along the north coast
+      {.span = {419, 421}, .heading = Heading::South},
+      {.span = {422, 423}, .heading = Heading::North},
+      {.span = {425, 426}, .heading = Heading::West},
+      // Samar and Leyte: east to Leyte's south-east corner, north along its
+      // east coast; north along Samar's east coast, west along its north coast
+      {.span = {434, 434}, .heading = Heading::East},
+      {.span = {435, 436}, .heading = Heading::North},
+      {.span = {438, 440}, .heading = Heading::North},
+      {.span = {441, 442}, .heading = Heading::West},
+  };
 
   // ---- vertices
   // no chain shares a vertex with another; only New Ireland, Espiritu Santo
@@ -484,6 +511,28 @@ BlockFacts FactsBlock12() {
       {.point = {123.58f, 11.25f}, .rings = {361, 511}, .inside = false},
       {.point = {123.58f, 10.67f}, .rings = {361, 511}, .inside = false},
       {.point = {123.33f, 9.58f}, .rings = {361, 511}, .inside = false},
+      // islands drawn nowhere: Peleng, Sangihe, Talaud, Morotai, Bacan, Ambon,
+      // Misool, Yapen
+      {.point = {123.15f, -1.40f}, .rings = {1, 655}, .inside = false},
+      {.point = {125.50f, 3.55f}, .rings = {1, 655}, .inside = false},
+      {.point = {126.80f, 4.05f}, .rings = {1, 655}, .inside = false},
+      {.point = {128.40f, 2.30f}, .rings = {1, 655}, .inside = false},
+      {.point = {127.50f, -0.65f}, .rings = {1, 655}, .inside = false},
+      {.point = {128.10f, -3.68f}, .rings = {1, 655}, .inside = false},
+      {.point = {130.00f, -1.90f}, .rings = {1, 655}, .inside = false},
+      {.point = {136.20f, -1.75f}, .rings = {1, 655}, .inside = false},
+      // and in the Philippines: Masbate, Marinduque, Catanduanes, Siquijor,
+      // Camiguin, Basilan, Jolo in the Sulu Archipelago, Calayan of the
+      // Babuyan Islands, Batan of the Batanes
+      {.point = {123.55f, 12.20f}, .rings = {1, 655}, .inside = false},
+      {.point = {121.95f, 13.40f}, .rings = {1, 655}, .inside = false},
+      {.point = {124.25f, 13.75f}, .rings = {1, 655}, .inside = false},
+      {.point = {123.55f, 9.18f}, .rings = {1, 655}, .inside = false},
+      {.point = {124.72f, 9.17f}, .rings = {1, 655}, .inside = false},
+      {.point = {122.00f, 6.55f}, .rings = {1, 655}, .inside = false},
+      {.point = {121.05f, 6.00f}, .rings = {1, 655}, .inside = false},
+      {.point = {121.45f, 19.35f}, .rings = {1, 655}, .inside = false},
+      {.point = {121.95f, 20.45f}, .rings = {1, 655}, .inside = false},
   };
   // Borneo's west coast crosses the equator on segment 46; its east coast
   // meets it at vertex 73
