@@ -418,6 +418,78 @@ BlockFacts FactsBlock05() {
   // the Blosseville Coast's shortest and longest steps
   b.lengthRanges[1].minAt = {613};
   b.lengthRanges[1].maxAt = {614};
+
+  // the coasts that the waypoints give one way
+  using H = Heading;
+  b.headings.insert(b.headings.end(), {
+      {.span = {1, 8}, .heading = H::East},       // the Gulf of Boothia shore and Fury and Hecla Strait
+      {.span = {36, 43}, .heading = H::South},    // south-east along Hudson Strait
+      {.span = {36, 43}, .heading = H::East},
+      {.span = {177, 182}, .heading = H::East},   // into Greely Fiord to its head
+      {.span = {183, 186}, .heading = H::West},   // and back along its south shore
+      {.span = {187, 199}, .heading = H::South},  // Eureka Sound and Norwegian Bay
+      {.span = {200, 207}, .heading = H::East},   // the north shore of Jones Sound
+      {.span = {208, 213}, .heading = H::North},  // northern Baffin Bay and Smith Sound
+      // north-east along Nares Strait, the last segment due north
+      {.span = {214, 223}, .heading = H::North},
+      {.span = {214, 223}, .heading = H::East, .except = {223}},
+      // west along the north coast, but for the shortest segment, due south
+      {.span = {224, 237}, .heading = H::West, .except = {235}},
+      {.span = {416, 430}, .heading = H::West},   // Victoria Island's north coast and Prince of Wales Strait
+      {.span = {570, 577}, .heading = H::South},  // Aasiaat to the fjord at Nuuk
+      {.span = {578, 588}, .heading = H::East},   // the south-west coast to Cape Farewell
+      // north-east from Tasiilaq, with two segments due east
+      {.span = {601, 618}, .heading = H::East},
+      {.span = {601, 618}, .heading = H::North, .except = {603, 611}},
+  });
+
+  // the wedges into Inglefield Gulf and Wolstenholme Fjord turn back on a
+  // single vertex
+  b.turnCounts.push_back({.span = {532, 533}, .side = T::Right, .above = 140, .count = 1});
+  b.turnCounts.push_back({.span = {537, 538}, .side = T::Right, .above = 140, .count = 1});
+  // capes turn to the left, the heads of bays, inlets and sounds to the right
+  const std::pair<int, T> bends[] = {
+      {10, T::Right},   // the inlet of Foxe Basin's northern shore
+      {14, T::Left},    // the tip of the Baird Peninsula
+      {22, T::Right},   // the south-eastern corner of Foxe Basin
+      {28, T::Left},    // the western end of the Foxe Peninsula
+      {47, T::Right},   // the head of Frobisher Bay
+      {59, T::Right},   // the head of Cumberland Sound
+      {63, T::Left},    // the southern tip of the Cumberland Peninsula
+      {66, T::Left},    // Cape Dyer
+      {100, T::Right},  // the head of Admiralty Inlet
+      {167, T::Right},  // Axel Heiberg's inlet on Eureka Sound
+      {187, T::Left},   // the cape at (-86.67, 79.87)
+      {192, T::Right},  // the inlet to (-84.58, 78.87)
+      {193, T::Left},   // the cape at the south end of Eureka Sound
+      {194, T::Right},  // the narrow inlets on Norwegian Bay
+      {197, T::Right},
+      {208, T::Right},  // the inlet west to (-79.25, 77.25)
+      {256, T::Right},  // the head of Hassel Sound
+      {287, T::Right},  // Bathurst Island's inlet south to (-102.00, 76.00)
+      {301, T::Right},  // Prince of Wales Island's inlet west to (-98.08, 73.17)
+      {309, T::Right},  // and its inlet head at (-100.50, 73.03)
+      {356, T::Right},  // Melville Island's west-opening inlet
+      {369, T::Left},   // the tip of its north-east peninsula
+      {372, T::Right},  // the head of its deep northern bay
+      {382, T::Right},  // the notch of Victoria Island's west coast
+      {383, T::Left},   // the west tip of the peninsula beyond it
+      {386, T::Right},  // the head of Prince Albert Sound
+      {399, T::Right},  // the bay head on Dease Strait
+      {405, T::Right},  // the notch on Victoria Strait
+      {418, T::Right},  // the bay head and inlet head on Viscount Melville Sound
+      {424, T::Right},
+      {491, T::Right},  // the strait between Kodiak and Afognak
+      {534, T::Left},   // Greenland's cape at (-71.17, 77.02)
+      {538, T::Left},   // and at (-69.50, 76.38)
+      {553, T::Left},   // the western cape of Svartenhuk
+      {556, T::Right},  // the northern arm of the Uummannaq Fjord
+      {562, T::Left},   // the west end of the Nuussuaq peninsula
+      {599, T::Right},  // the notch north-west to (-41.00, 65.17)
+      {621, T::Right},  // the inner end of Scoresby Sund
+  };
+  for (const auto& [at, side] : bends)
+    b.turnCounts.push_back({.span = {at, at + 1}, .side = side, .above = 0, .count = 1});
   return b;
 }
 

@@ -323,6 +323,101 @@ BlockFacts FactsBlock06() {
       // Cape Comorin, the southern tip of India
       {.span = {582, 692}, .side = Side::South, .points = {{77.58f, 8.08f}}},
   });
+  // due west from the cape at (-18.83, 74.67) into the bay at (-20.08, 74.67)
+  b.rows.push_back({15, {-18.83f, 74.67f, -20.08f, 74.67f}});
+  b.due.push_back({15, Heading::West, 74.67f});
+
+  // the coasts that the waypoints give one way
+  using H = Heading;
+  b.headings.insert(b.headings.end(), {
+      {.span = {23, 29}, .heading = H::North},    // north between 18 W and 20 W
+      {.span = {30, 33}, .heading = H::North},    // north-east to Nordostrundingen
+      {.span = {30, 33}, .heading = H::East},
+      {.span = {50, 53}, .heading = H::East},     // back east along Independence Fjord's north shore
+      {.span = {54, 59}, .heading = H::North},    // north-west along Peary Land
+      {.span = {54, 59}, .heading = H::West},
+      {.span = {69, 74}, .heading = H::South},    // south-west along Hall Basin and Kennedy Channel
+      {.span = {69, 74}, .heading = H::West},
+      {.span = {78, 81}, .heading = H::West},     // west along the southern shore of Kane Basin
+      {.span = {90, 97}, .heading = H::East},     // Iceland's south coast eastward
+      {.span = {103, 110}, .heading = H::West},   // its north coast westward
+      {.span = {122, 136}, .heading = H::South},  // Gabon to the Congo mouth
+      {.span = {152, 161}, .heading = H::South},  // southern Angola
+      {.span = {162, 173}, .heading = H::South},  // the Skeleton Coast
+      {.span = {174, 185}, .heading = H::South},  // the Namib coast
+      {.span = {203, 214}, .heading = H::East},   // the south coast of South Africa
+      {.span = {251, 266}, .heading = H::North},  // Sofala Bay to Mozambique Island
+      {.span = {267, 276}, .heading = H::North},  // northern Mozambique
+      {.span = {277, 287}, .heading = H::North},  // Tanzania
+      {.span = {299, 313}, .heading = H::North},  // the Somali coast, north-east
+      {.span = {299, 313}, .heading = H::East},
+      {.span = {314, 326}, .heading = H::North},  // and north-north-east
+      {.span = {346, 359}, .heading = H::North},  // Eritrea, north-west up the Red Sea
+      {.span = {346, 359}, .heading = H::West},
+      // Egypt, north-west to the head of the Gulf of Suez and on east to Suez
+      {.span = {375, 389}, .heading = H::North},
+      {.span = {375, 389}, .heading = H::West, .except = {389}},
+      // south-east down the Arabian shore after due east along 28.00
+      {.span = {403, 418}, .heading = H::South, .except = {403}},
+      {.span = {439, 457}, .heading = H::East},   // the south coast of Yemen
+      {.span = {496, 507}, .heading = H::West},   // the southern shore of the Persian Gulf
+      {.span = {559, 572}, .heading = H::East},   // the Makran coast of Pakistan
+      {.span = {591, 598}, .heading = H::South},  // southern Gujarat to Mumbai
+      {.span = {599, 610}, .heading = H::South},  // the Konkan coast
+      {.span = {611, 621}, .heading = H::South},  // the Malabar coast
+      // the Coromandel coast north, but across the Krishna delta
+      {.span = {632, 644}, .heading = H::North, .except = {641}},
+      {.span = {645, 658}, .heading = H::East},   // Andhra Pradesh and Odisha
+  });
+
+  // capes turn to the left, the heads of bays, fjords and gulfs to the right
+  const std::pair<int, T> bends[] = {
+      {2, T::Right},    // the fjord reaching west to (-24.58, 72.50)
+      {7, T::Right},    // the inlet to (-23.00, 73.05)
+      {10, T::Left},    // the cape at (-20.33, 73.47)
+      {12, T::Right},   // the bay at (-21.50, 74.00)
+      {14, T::Left},    // the cape at (-18.83, 74.67)
+      {15, T::Right},   // the bay at (-20.08, 74.67)
+      {19, T::Right},   // the bay reaching west to (-21.50, 76.30)
+      {22, T::Left},    // the cape at (-18.42, 76.75)
+      {40, T::Right},   // the fjord reaching south-west to (-24.83, 80.92)
+      {49, T::Right},   // the head of Independence Fjord
+      {63, T::Right},   // the fjord at (-47.33, 82.42)
+      {65, T::Right},   // the fjord at (-51.25, 82.00)
+      {83, T::Right},   // Breidafjordur
+      {85, T::Left},    // the tip of Snaefellsnes
+      {89, T::Left},    // Reykjanes
+      {100, T::Left},   // Langanes
+      {108, T::Left},   // the Skagi peninsula
+      {123, T::Left},   // Cap Lopez
+      {195, T::Left},   // Cape Columbine
+      {198, T::Left},   // the Cape of Good Hope
+      {199, T::Right},  // the head of False Bay
+      {211, T::Left},   // Cape St Francis
+      {213, T::Left},   // Cape Recife
+      {230, T::Left},   // Cape St Lucia
+      {235, T::Right},  // the innermost vertex of Maputo Bay
+      {242, T::Left},   // the headland south-east of Inhambane
+      {291, T::Right},  // the corner of the bay before the Tana mouth
+      {342, T::Right},  // the head of the Gulf of Tadjoura
+      {395, T::Left},   // Ras Mohammed
+      {457, T::Left},   // Ras Fartak
+      {469, T::Left},   // Ras Sharbithat
+      {473, T::Left},   // Ras Madrakah
+      {493, T::Left},   // Musandam
+      {507, T::Right},  // the corner between the Emirates and Qatar
+      {511, T::Left},   // the northern tip of Qatar
+      {514, T::Right},  // the Gulf of Salwa
+      {578, T::Right},  // the head of the Gulf of Kutch
+      {590, T::Right},  // the head of the Gulf of Khambhat
+      {628, T::Left},   // Point Calimere
+      {661, T::Right},  // in the Hooghly estuary
+      {686, T::Left},   // Cape Negrais
+  };
+  for (const auto& [at, side] : bends)
+    b.turnCounts.push_back({.span = {at, at + 1}, .side = side, .above = 0, .count = 1});
+  // Maputo Bay's innermost vertex
+  b.extremeSets.push_back({.span = {235, 237}, .side = Side::West, .points = {{32.58f, -26.08f}}});
   return b;
 }
 
