@@ -536,7 +536,12 @@ BlockFacts FactsBlock12() {
   };
   // Borneo's west coast crosses the equator on segment 46; its east coast
   // meets it at vertex 73
-  b.lineCrossings = {{.span = {44, 114}, .axis = Axis::Lat, .value = 0.00f, .crossing = {46}, .onStarts = {73}}};
+  b.lineCrossings = {
+      {.span = {44, 114}, .axis = Axis::Lat, .value = 0.00f, .crossing = {46}, .onStarts = {73}},
+      // on the equator only Halmahera's (127.92, 0.00) and Waigeo's
+      // (130.75, 0.00); Sulawesi and Halmahera cross it between vertices
+      {.span = {115, 360}, .axis = Axis::Lat, .value = 0.00f, .crossing = {160, 186, 195}, .onEnds = {199, 235}},
+  };
   return b;
 }
 
