@@ -115,12 +115,64 @@ BlockFacts FactsBlock02() {
   // Guanabara Bay closed along -23.00; the Paria peninsula's north side; the
   // coast of Nicaragua; Tamaulipas from 22.83 to 24.33; Cape Cod's outer arm
   b.due = {
+      // straight along latitude -23.00 from the bay of Ilha Grande past Rio
+      {195, Heading::East, -23.00f},   {196, Heading::East, -23.00f},
       {197, Heading::East, -23.00f},   {319, Heading::West, 10.67f},   {320, Heading::West, 10.67f},
       {321, Heading::West, 10.67f},    {394, Heading::North, -83.50f}, {395, Heading::North, -83.50f},
       {458, Heading::North, -97.75f},  {459, Heading::North, -97.75f}, {460, Heading::North, -97.75f},
       {608, Heading::North, -70.00f},  {609, Heading::South, -70.00f},
       // out of Chaleur Bay along latitude 48.08
       {663, Heading::East, 48.08f},
+  };
+  // the way the coast runs where the route names both ends of a stretch
+  b.headings = {
+      {.span = {1, 9}, .heading = Heading::South},      // Chile to the Chacao Channel
+      {.span = {10, 11}, .heading = Heading::East},     // the channel's mainland shore
+      {.span = {14, 18}, .heading = Heading::South},    // the Gulfs of Ancud and Corcovado
+      {.span = {19, 23}, .heading = Heading::South},    // into the Moraleda Channel
+      {.span = {24, 29}, .heading = Heading::North},    // out along the Chonos Archipelago
+      {.span = {82, 89}, .heading = Heading::East},     // Cape Froward to Cabo Virgenes
+      {.span = {90, 103}, .heading = Heading::North},   // Patagonia to Golfo San Jorge
+      {.span = {104, 107}, .heading = Heading::West},   // into Golfo San Jorge
+      {.span = {112, 116}, .heading = Heading::North},  // to Punta Ninfas
+      {.span = {157, 162}, .heading = Heading::East},   // Montevideo to Punta del Este
+      {.span = {163, 175}, .heading = Heading::North},  // Uruguay and southern Brazil
+      {.span = {163, 175}, .heading = Heading::East},
+      {.span = {176, 194}, .heading = Heading::North},  // past Santos to the bay of Ilha Grande
+      {.span = {205, 232}, .heading = Heading::North},  // eastern Brazil
+      {.span = {234, 236}, .heading = Heading::North},  // past Natal
+      {.span = {237, 253}, .heading = Heading::West},   // the north coast of Brazil
+      {.span = {276, 283}, .heading = Heading::North},  // past Macapa to Cabo Norte
+      {.span = {323, 326}, .heading = Heading::West},   // Venezuela to Cabo Codera
+      {.span = {342, 344}, .heading = Heading::South},  // down Lake Maracaibo's eastern shore
+      {.span = {346, 351}, .heading = Heading::North},  // up its western shore and out
+      {.span = {352, 355}, .heading = Heading::North},  // the Guajira peninsula
+      {.span = {411, 413}, .heading = Heading::North},  // Belize
+      {.span = {432, 436}, .heading = Heading::South},  // Campeche
+      {.span = {457, 466}, .heading = Heading::North},  // Tamaulipas
+      {.span = {467, 472}, .heading = Heading::North},  // Texas to Galveston Bay
+      {.span = {467, 472}, .heading = Heading::East},
+      {.span = {476, 489}, .heading = Heading::East},   // Texas and Louisiana
+      {.span = {529, 534}, .heading = Heading::North},  // Florida's Atlantic coast
+      {.span = {566, 567}, .heading = Heading::North},  // the barrier north of the spike
+      {.span = {578, 584}, .heading = Heading::South},  // Chesapeake Bay's eastern shore
+      {.span = {585, 588}, .heading = Heading::North},  // Delmarva's Atlantic coast
+      {.span = {610, 611}, .heading = Heading::West},   // from Cape Cod's arm to Boston
+      {.span = {626, 628}, .heading = Heading::East},   // the New Brunswick shore of Fundy
+      {.span = {667, 678}, .heading = Heading::West},   // up the St. Lawrence to Quebec City
+      {.span = {679, 686}, .heading = Heading::North},  // back down its north shore
+      {.span = {679, 686}, .heading = Heading::East},
+      {.span = {687, 698}, .heading = Heading::East},   // the north shore of the Gulf
+  };
+  // tips and points named by the side they face
+  b.extremeSets = {
+      {.span = {117, 127}, .side = Side::East, .points = {{-63.58f, -42.58f}}},   // Peninsula Valdes
+      {.span = {476, 496}, .side = Side::South, .points = {{-89.25f, 29.00f}}},   // the Mississippi delta
+      {.span = {476, 496}, .side = Side::East, .points = {{-89.08f, 29.17f}}},
+      {.span = {511, 552}, .side = Side::South, .points = {{-81.08f, 25.08f}}},   // Cape Sable
+      {.span = {578, 588}, .side = Side::South, .points = {{-76.00f, 37.17f}}},   // Delmarva
+      {.span = {645, 652}, .side = Side::East, .points = {{-59.83f, 46.00f}}},    // Cape Breton Island
+      {.span = {645, 652}, .side = Side::North, .points = {{-60.67f, 47.00f}}},
   };
   b.uniqueVertices = {{.span = {1, 698}, .twice = {{-75.75f, 36.08f}}}};
   b.vertexCounts = {{.span = {1, 698}, .positions = 699, .distinct = 698}};

@@ -65,6 +65,8 @@ const TableFacts& FactsAcrossBlocks() {
          .compare = Compare::Below},
         // Tierra del Fuego lies 0.11 from the mainland at the First Narrows
         {.a = {.block = 4, .span = {237, 286}}, .b = {.block = 2}, .distance = "0.11", .compare = Compare::Is},
+        {.a = {.block = 4, .span = {237, 286}}, .b = {.block = 2, .span = {82, 89}}, .distance = "0.11",
+         .compare = Compare::Is},
         // the narrowest crossing of the isthmus of Panama: from the end of
         // block 2's segment 379 to Panama City on block 3's Pacific coast
         {.a = {.block = 2, .span = {371, 397}}, .b = {.block = 3, .span = {637, 657}}, .distance = "0.41",
