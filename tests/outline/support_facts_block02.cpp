@@ -173,6 +173,7 @@ BlockFacts FactsBlock02() {
       {.span = {578, 588}, .side = Side::South, .points = {{-76.00f, 37.17f}}},   // Delmarva
       {.span = {645, 652}, .side = Side::East, .points = {{-59.83f, 46.00f}}},    // Cape Breton Island
       {.span = {645, 652}, .side = Side::North, .points = {{-60.67f, 47.00f}}},
+      {.span = {661, 678}, .side = Side::East, .points = {{-64.25f, 48.83f}}},    // the Gaspe Peninsula
   };
   b.uniqueVertices = {{.span = {1, 698}, .twice = {{-75.75f, 36.08f}}}};
   b.vertexCounts = {{.span = {1, 698}, .positions = 699, .distinct = 698}};
