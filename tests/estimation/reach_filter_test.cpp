@@ -64,7 +64,9 @@ TEST(KeepInReach, KeepsWhatThePlainTestKeepsInOrder) {
           KeepInReach(xs.data(), ys.data(), ids.data(), 0, length, px, py, reach, out.data(), squares.data());
       ASSERT_EQ(kept, static_cast<int>(expectedIds.size())) << "length " << length;
       EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + kept), expectedIds);
-      if (kept > 0) EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+      if (kept > 0) {
+        EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+      }
     }
   }
 }
@@ -85,10 +87,14 @@ TEST(WeighSquares, GivesTheWeightOfThePlanarDistance) {
         const double squared = (c + count) % 3 == 0 ? specials[(c + count) % 5] : SquaredDistance(0.5, -1.0, x, y);
         values[c] = squared;
         expected[c] = Weight(std::sqrt(squared), exponent);
-        if ((c + count) % 3 != 0) EXPECT_EQ(std::sqrt(squared), PlanarDistance(0.5, -1.0, x, y));
+        if ((c + count) % 3 != 0) {
+          EXPECT_EQ(std::sqrt(squared), PlanarDistance(0.5, -1.0, x, y));
+        }
       }
       WeighSquares(values.data(), count, exponent);
-      if (count > 0) EXPECT_EQ(std::memcmp(values.data(), expected.data(), count * sizeof(double)), 0);
+      if (count > 0) {
+        EXPECT_EQ(std::memcmp(values.data(), expected.data(), count * sizeof(double)), 0);
+      }
     }
   }
 }
