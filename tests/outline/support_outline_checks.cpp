@@ -19,7 +19,9 @@ using namespace geo;
 namespace {
 
 std::string Seg(const OutlineSegment& s) {
-  return "(" + Fmt(s.Lon1) + ", " + Fmt(s.Lat1) + ") to (" + Fmt(s.Lon2) + ", " + Fmt(s.Lat2) + ")";
+  std::string text = "(";
+  text += Fmt(s.Lon1) + ", " + Fmt(s.Lat1) + ") to (" + Fmt(s.Lon2) + ", " + Fmt(s.Lat2) + ")";
+  return text;
 }
 
 bool SameSeg(const OutlineSegment& a, const OutlineSegment& b) {
@@ -162,7 +164,9 @@ std::optional<P> LobeAgainst(std::span<const OutlineSegment> segs, int first, in
 }
 
 std::string PointText(P p) {
-  return "(" + Fmt(static_cast<float>(p.x / 100.0)) + ", " + Fmt(static_cast<float>(p.y / 100.0)) + ")";
+  std::string text = "(";
+  text += Fmt(static_cast<float>(p.x / 100.0)) + ", " + Fmt(static_cast<float>(p.y / 100.0)) + ")";
+  return text;
 }
 
 }  // namespace
