@@ -159,8 +159,8 @@ void AddColumnsFromLists(const RunData& run, Scratch& s, int runs, int M) {
     const int end = s.columnStart[c];
     if (end > begin) {
       const int j = columnFirst + c;
-      AddWeightedStations(run.seaLevelRows, s.columnStation.data() + begin, s.columnWeight.data() + begin,
-                          end - begin, s.TileRaise(run, M, j), run.SumsOf(estimates, j), run.stationWeightSum[j]);
+      run.weightedSums(run.seaLevelRows, s.columnStation.data() + begin, s.columnWeight.data() + begin,
+                       end - begin, s.TileRaise(run, M, j), run.SumsOf(estimates, j), run.stationWeightSum[j], 1);
     }
     begin = end;
   }
@@ -197,8 +197,8 @@ void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) 
     const int length = s.runStart[1];
     for (int c = 0; c < length; ++c) {
       const int j = s.pairStation[c];
-      AddWeightedStations(run.seaLevelRows, s.runPoint.data(), s.pairWeight.data() + c, runs, s.TileRaise(run, M, j),
-                          run.SumsOf(estimates, j), run.stationWeightSum[j], length);
+      run.weightedSums(run.seaLevelRows, s.runPoint.data(), s.pairWeight.data() + c, runs, s.TileRaise(run, M, j),
+                       run.SumsOf(estimates, j), run.stationWeightSum[j], length);
     }
   } else {
     AddColumnsFromLists(run, s, runs, M);
@@ -206,9 +206,9 @@ void AddByColumnThenRow(const RunData& run, Scratch& s, int runs, int K, int M) 
   for (int r = 0; r < runs; ++r) {
     const int i = s.runPoint[r];
     const int begin = s.runStart[r];
-    AddWeightedStations(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
-                        s.runStart[r + 1] - begin, s.TileRaise(run, K, i), run.SumsOf(estimates, i),
-                        run.stationWeightSum[i]);
+    run.weightedSums(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
+                     s.runStart[r + 1] - begin, s.TileRaise(run, K, i), run.SumsOf(estimates, i),
+                     run.stationWeightSum[i], 1);
   }
 }
 
@@ -247,9 +247,9 @@ void MarkNeighbours(const RunData& run, Scratch& s, int first, int last) {
       const int above = static_cast<int>(
           std::upper_bound(s.groupStation.data(), s.groupStation.data() + candidates, i) -
           s.groupStation.data());
-      const int kept = KeepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), above, candidates,
-                                   run.sx[i], run.sy[i], run.reachSquared, s.neighbours.data(),
-                                   s.neighbourSquares.data());
+      const int kept = run.keepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), above, candidates,
+                                       run.sx[i], run.sy[i], run.reachSquared, s.neighbours.data(),
+                                       s.neighbourSquares.data());
       const int b = i / run.block;
       run.upperCount[i] = kept;
       run.upperTaken[i] = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "estimation/estimation_method.h"
+#include "estimation/reach_filter.h"
 #include "estimation/station_grid.h"
 #include "estimation/weighted_sums.h"
 #include "model/datasets.h"
@@ -64,6 +65,9 @@ struct RunData {
   std::vector<double> sx, sy;       // by station number; 0 unused
   std::vector<double> sxy;          // the same side by side: x at 2 j, y at 2 j + 1
   StationGrid grid;
+  // The variants of the innermost loops this run takes.
+  KeepInReachFunction keepInReach = nullptr;
+  WeightedSumsFunction weightedSums = nullptr;
 
   // "Interpolation": per station number a row of `padded` values, its
   // SeaLevelValue per parameter (in the engine's order, as everything per

@@ -7,11 +7,11 @@
 // with the engine of run_engine.h.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "estimation/estimation_method.h"
+#include "estimation/run_progress.h"
 #include "model/datasets.h"
 
 namespace kes {
@@ -24,12 +24,6 @@ std::optional<std::int16_t> ReadWeightExponent(std::string_view text);
 // empty when the exponent is refused or the radius is not a finite number.
 std::optional<RunSettings> ReadRunSettings(EstimationMethod method, std::string_view exponentText,
                                            double searchRadius);
-
-// Called on the calling thread only, with the number of points (targets and
-// stations together, at most TargetCount + RefCount) finished so far, never
-// decreasing; the last call reports all of them. An exception it throws
-// stops the run and passes on once the workers have stopped.
-using RunProgress = std::function<void(int pointsDone)>;
 
 struct RunOptions {
   int Threads = 0;  // 0: one worker per hardware thread; 1: everything on the calling thread

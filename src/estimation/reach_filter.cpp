@@ -110,12 +110,24 @@ void WeighSquares(double* values, int count, double exponent) {
   for (c = 0; c < count; ++c) values[c] = Weight(values[c], exponent);
 }
 
+KeepInReachFunction KeepInReachOf(ReachVariant variant) {
+  if (variant == ReachVariant::OneByOne) return KeepInReachOneByOne;
+#ifdef KES_REACH_AVX2
+  if (kHasAvx2) return KeepInReachFourByFour;
+#endif
+  return nullptr;
+}
+
+KeepInReachFunction FastestKeepInReach() {
+#ifdef KES_REACH_AVX2
+  if (kHasAvx2) return KeepInReachFourByFour;
+#endif
+  return KeepInReachOneByOne;
+}
+
 int KeepInReach(const double* xs, const double* ys, const int* ids, int c0, int c1, double px, double py,
                 double reachSquared, int* out, double* squares) {
-#ifdef KES_REACH_AVX2
-  if (kHasAvx2) return KeepInReachFourByFour(xs, ys, ids, c0, c1, px, py, reachSquared, out, squares);
-#endif
-  return KeepInReachOneByOne(xs, ys, ids, c0, c1, px, py, reachSquared, out, squares);
+  return FastestKeepInReach()(xs, ys, ids, c0, c1, px, py, reachSquared, out, squares);
 }
 
 }  // namespace kes

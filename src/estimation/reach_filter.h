@@ -14,6 +14,16 @@ namespace kes {
 int KeepInReach(const double* xs, const double* ys, const int* ids, int c0, int c1, double px, double py,
                 double reachSquared, int* out, double* squares);
 
+// The variants of KeepInReach: one candidate at a time, or four at a time
+// with AVX2. Both keep the same; KeepInReach takes the fastest this
+// processor has, and the tests force the other.
+enum class ReachVariant { OneByOne, FourByFour };
+using KeepInReachFunction = int (*)(const double* xs, const double* ys, const int* ids, int c0, int c1, double px,
+                                    double py, double reachSquared, int* out, double* squares);
+// Empty where this processor cannot run the variant.
+KeepInReachFunction KeepInReachOf(ReachVariant variant);
+KeepInReachFunction FastestKeepInReach();
+
 // Replaces each of values[0 .. count) by Weight(its square root, exponent):
 // the weights of stations from their square sums, as Weight(PlanarDistance)
 // makes them.

@@ -228,7 +228,8 @@ double SquaredReach(double radius) {
 }
 
 void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const RunSettings& settings,
-               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts) {
+               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts,
+               const EngineKernels& kernels) {
   using namespace engine;
   RunData run;
   run.ref = &ref;
@@ -243,6 +244,8 @@ void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const 
   run.params = std::max(0, ref.ColCount - (ColFirstParam - 1));
   run.pairCapacity = std::max(64, cuts.pairCapacity);
   run.block = cuts.block > 0 ? (cuts.block + 63) / 64 * 64 : 0;
+  run.keepInReach = kernels.keepInReach != nullptr ? kernels.keepInReach : FastestKeepInReach();
+  run.weightedSums = kernels.weightedSums != nullptr ? kernels.weightedSums : FastestWeightedSums();
   Prepare(run, threads);
 
   const int total = run.targetCount + run.stationCount;

@@ -11,7 +11,9 @@
 // - the tasks go to worker threads as their turn comes.
 
 #include "estimation/estimation_method.h"
-#include "estimation/estimation_run.h"
+#include "estimation/reach_filter.h"
+#include "estimation/run_progress.h"
+#include "estimation/weighted_sums.h"
 #include "model/datasets.h"
 
 namespace kes {
@@ -30,12 +32,21 @@ struct EngineCuts {
                             // 0: chosen from the stations' number and density
 };
 
+// The variants of the innermost loops the engine takes: the fastest this
+// processor has unless a test names another. A variant the processor
+// cannot run gives way to the fastest.
+struct EngineKernels {
+  KeepInReachFunction keepInReach = nullptr;
+  WeightedSumsFunction weightedSums = nullptr;
+};
+
 // Both passes into `result`, whose tables are sized and all 0, on `threads`
-// workers (1: everything on the calling thread). Progress as for
-// ComputeRunResult. Throws std::bad_alloc when memory cannot be had before
+// workers (1: everything on the calling thread), reporting through
+// `progress`. Throws std::bad_alloc when memory cannot be had before
 // the workers start; a worker that cannot start leaves its share to the
 // others.
 void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const RunSettings& settings,
-               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts = {});
+               RunResult& result, const RunProgress& progress, int threads, const EngineCuts& cuts = {},
+               const EngineKernels& kernels = {});
 
 }  // namespace kes

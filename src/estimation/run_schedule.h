@@ -24,7 +24,7 @@
 #include <mutex>
 #include <vector>
 
-#include "estimation/estimation_run.h"
+#include "estimation/run_progress.h"
 
 namespace kes {
 

@@ -17,8 +17,8 @@ void AddTargetPairs(const RunData& run, Scratch& s, int runs, int firstOfGroup) 
     const int t = run.targetOrder[firstOfGroup + g];
     const int begin = s.runStart[r];
     const PointRaises raise{s.targetRaise.data() + static_cast<std::size_t>(g) * run.padded, s.targetRaised[g]};
-    AddWeightedStations(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
-                        s.runStart[r + 1] - begin, raise, run.SumsOf(result.TargetEstimate, t), s.targetWeightSum[g]);
+    run.weightedSums(run.seaLevelRows, s.pairStation.data() + begin, s.pairWeight.data() + begin,
+                     s.runStart[r + 1] - begin, raise, run.SumsOf(result.TargetEstimate, t), s.targetWeightSum[g], 1);
   }
 }
 
@@ -69,8 +69,8 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
         }
         const EstimatedPoint p = TargetPoint(targets, result, run.targetOrder[from + g]);
         const int begin = pairs;
-        pairs += KeepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), c0, c1, p.x, p.y,
-                             run.reachSquared, s.pairStation.data() + pairs, s.pairWeight.data() + pairs);
+        pairs += run.keepInReach(s.groupX.data(), s.groupY.data(), s.groupStation.data(), c0, c1, p.x, p.y,
+                                 run.reachSquared, s.pairStation.data() + pairs, s.pairWeight.data() + pairs);
         if (pairs > begin) {
           s.runPoint[runs] = g;
           s.runStart[runs] = begin;

@@ -151,16 +151,45 @@ template <typename Lanes>
   }
 }
 
+// One compilation per instruction set and width. The AVX2 ones are only
+// called where the processor has it.
+#define KES_WEIGHTED_SUMS(Name, Lanes, Target)                                                                   \
+  Target void Name(const StationRows& rows, const int* station, const double* weight, int count,               \
+                   const PointRaises& raise, double* sums, double& weightSum, int weightStride) {             \
+    AddAllPasses<Lanes>(rows, station, weight, count, raise, sums, weightSum, weightStride);                   \
+  }
+KES_WEIGHTED_SUMS(AddInTwos, Two, )
+KES_WEIGHTED_SUMS(AddInFours, Four, )
 #if defined(__x86_64__) && defined(__GNUC__)
+#define KES_SUMS_AVX2 1
+KES_WEIGHTED_SUMS(AddInTwosAvx2, Two, __attribute__((target("avx2"))))
+KES_WEIGHTED_SUMS(AddInFoursAvx2, Four, __attribute__((target("avx2"))))
+#endif
+#undef KES_WEIGHTED_SUMS
+
+bool HasAvx2() {
+#ifdef KES_SUMS_AVX2
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
 // The first Zen cores do an operation on four doubles as two on two, and
 // the same work then goes faster in vectors of two.
-const LaneWidth kFastestWidth = [] {
+bool PrefersTwo() {
+#if defined(__x86_64__) && defined(__GNUC__)
   __builtin_cpu_init();
-  return __builtin_cpu_is("znver1") ? LaneWidth::Two : LaneWidth::Four;
-}();
+  return __builtin_cpu_is("znver1");
 #else
-const LaneWidth kFastestWidth = LaneWidth::Four;
+  return false;
 #endif
+}
+
+const WeightedSumsFunction kFastest =
+    WeightedSumsOf(PrefersTwo() ? LaneWidth::Two : LaneWidth::Four, HasAvx2() ? InstructionSet::Avx2
+                                                                             : InstructionSet::Baseline);
 
 }  // namespace
 
@@ -170,23 +199,19 @@ int RaisedCount(const double* raise, int padded) {
   return raised;
 }
 
-// One variant per processor, chosen when the program is loaded; not under
-// the thread sanitizer, whose start comes after that choice.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
+WeightedSumsFunction WeightedSumsOf(LaneWidth width, InstructionSet set) {
+  if (set == InstructionSet::Baseline) return width == LaneWidth::Two ? AddInTwos : AddInFours;
+#ifdef KES_SUMS_AVX2
+  if (HasAvx2()) return width == LaneWidth::Two ? AddInTwosAvx2 : AddInFoursAvx2;
 #endif
-void AddWeightedStationsIn(LaneWidth width, const StationRows& rows, const int* station, const double* weight,
-                           int count, const PointRaises& raise, double* sums, double& weightSum, int weightStride) {
-  if (width == LaneWidth::Two) {
-    AddAllPasses<Two>(rows, station, weight, count, raise, sums, weightSum, weightStride);
-  } else {
-    AddAllPasses<Four>(rows, station, weight, count, raise, sums, weightSum, weightStride);
-  }
+  return nullptr;
 }
+
+WeightedSumsFunction FastestWeightedSums() { return kFastest; }
 
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
                          const PointRaises& raise, double* sums, double& weightSum, int weightStride) {
-  AddWeightedStationsIn(kFastestWidth, rows, station, weight, count, raise, sums, weightSum, weightStride);
+  kFastest(rows, station, weight, count, raise, sums, weightSum, weightStride);
 }
 
 }  // namespace kes

@@ -35,11 +35,17 @@ int RaisedCount(const double* raise, int padded);
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
                          const PointRaises& raise, double* sums, double& weightSum, int weightStride = 1);
 
-// The same in vectors of two or of four doubles; AddWeightedStations takes
-// the faster on this processor. Both give the same bits.
+// The variants of AddWeightedStations: vectors of two or of four doubles,
+// compiled for every x86-64 or for those with AVX2. All give the same bits;
+// AddWeightedStations takes the fastest this processor has, and the tests
+// force each of the others, so that every variant is checked on any machine
+// that can run it.
 enum class LaneWidth { Two, Four };
-void AddWeightedStationsIn(LaneWidth width, const StationRows& rows, const int* station, const double* weight,
-                           int count, const PointRaises& raise, double* sums, double& weightSum,
-                           int weightStride = 1);
+enum class InstructionSet { Baseline, Avx2 };
+using WeightedSumsFunction = void (*)(const StationRows& rows, const int* station, const double* weight, int count,
+                                      const PointRaises& raise, double* sums, double& weightSum, int weightStride);
+// Empty where this processor cannot run the variant.
+WeightedSumsFunction WeightedSumsOf(LaneWidth width, InstructionSet set);
+WeightedSumsFunction FastestWeightedSums();
 
 }  // namespace kes

@@ -19,7 +19,7 @@ namespace {
 // is not a number: kept are those whose square sum is above 0 and not
 // above the limit, in the candidates' order, with their square sums (that
 // this is InReach of PlanarDistance is SquaredReach's part).
-TEST(KeepInReach, KeepsWhatThePlainTestKeepsInOrder) {
+TEST(KeepInReach, EveryVariantKeepsWhatThePlainTestKeepsInOrder) {
   std::mt19937_64 rng(99);
   std::uniform_int_distribution<int> kind(0, 4);
   std::uniform_real_distribution<double> anywhere(-3.0, 3.0);
@@ -58,14 +58,18 @@ TEST(KeepInReach, KeepsWhatThePlainTestKeepsInOrder) {
         expectedIds.push_back(ids[c]);
         expectedSquares.push_back(squared);
       }
-      std::vector<int> out(length + 3);
-      std::vector<double> squares(length + 3);
-      const int kept =
-          KeepInReach(xs.data(), ys.data(), ids.data(), 0, length, px, py, reach, out.data(), squares.data());
-      ASSERT_EQ(kept, static_cast<int>(expectedIds.size())) << "length " << length;
-      EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + kept), expectedIds);
-      if (kept > 0) {
-        EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+      for (const ReachVariant variant : {ReachVariant::OneByOne, ReachVariant::FourByFour}) {
+        const KeepInReachFunction keep = KeepInReachOf(variant);
+        if (keep == nullptr) continue;  // not on this processor
+        SCOPED_TRACE(variant == ReachVariant::OneByOne ? "one by one" : "four by four");
+        std::vector<int> out(length + 3);
+        std::vector<double> squares(length + 3);
+        const int kept = keep(xs.data(), ys.data(), ids.data(), 0, length, px, py, reach, out.data(), squares.data());
+        ASSERT_EQ(kept, static_cast<int>(expectedIds.size())) << "length " << length;
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + kept), expectedIds);
+        if (kept > 0) {
+          EXPECT_EQ(std::memcmp(squares.data(), expectedSquares.data(), kept * sizeof(double)), 0);
+        }
       }
     }
   }

@@ -22,6 +22,23 @@ std::uint64_t Bits(double x) {
 // them gives is the processor's choice, and no NaN reaches an estimate).
 bool SameBits(double a, double b) { return Bits(a) == Bits(b) || (std::isnan(a) && std::isnan(b)); }
 
+// Every variant this processor can run.
+std::vector<std::pair<const char*, WeightedSumsFunction>> Variants() {
+  std::vector<std::pair<const char*, WeightedSumsFunction>> out;
+  const struct {
+    const char* name;
+    LaneWidth width;
+    InstructionSet set;
+  } all[] = {{"pairs", LaneWidth::Two, InstructionSet::Baseline},
+             {"fours", LaneWidth::Four, InstructionSet::Baseline},
+             {"pairs with AVX2", LaneWidth::Two, InstructionSet::Avx2},
+             {"fours with AVX2", LaneWidth::Four, InstructionSet::Avx2}};
+  for (const auto& v : all) {
+    if (WeightedSumsFunction add = WeightedSumsOf(v.width, v.set)) out.emplace_back(v.name, add);
+  }
+  return out;
+}
+
 struct Case {
   const char* name;
   int params;
@@ -38,9 +55,9 @@ class WeightedSums : public testing::TestWithParam<Case> {};
 // ordinary, weights that are 0 or ordinary, in some cases an infinite value
 // and weight; the list taken in two calls, the second going on from the
 // first's sums as the engine does and taking its weights three apart.
-// Every width must give the plain loop's bits: W = w + W and
+// Every variant must give the plain loop's bits: W = w + W and
 // S = w * (value + raise) + S in the list's order, from sums of +0.
-TEST_P(WeightedSums, AddAsThePlainLoopInEveryWidth) {
+TEST_P(WeightedSums, AddAsThePlainLoopInEveryVariant) {
   const Case c = GetParam();
   const int padded = (c.params + 3) / 4 * 4;
   std::mt19937_64 rng(static_cast<std::uint64_t>(c.params * 1000 + c.count));
@@ -95,18 +112,18 @@ TEST_P(WeightedSums, AddAsThePlainLoopInEveryWidth) {
   }
 
   const StationRows layout{rows.data(), rowLength, c.params, padded};
-  for (const LaneWidth width : {LaneWidth::Two, LaneWidth::Four}) {
-    SCOPED_TRACE(width == LaneWidth::Two ? "pairs" : "fours");
+  for (const auto& [name, add] : Variants()) {
+    SCOPED_TRACE(name);
     std::vector<double> sums(c.params + 1, 0.0);
     sums[c.params] = 12345.0;  // beyond the sums: must stay
     double weightSum = 0.0;
     const int first = c.count / 3;
     const PointRaises pointRaise{raise.data(), raised};
-    AddWeightedStationsIn(width, layout, station.data(), weight.data(), first, pointRaise, sums.data(), weightSum);
+    add(layout, station.data(), weight.data(), first, pointRaise, sums.data(), weightSum, 1);
     std::vector<double> spread(3 * weight.size() + 1, std::nan(""));
     for (std::size_t i = 0; i < weight.size(); ++i) spread[3 * i] = weight[i];
-    AddWeightedStationsIn(width, layout, station.data() + first, spread.data() + 3 * first, c.count - first,
-                          pointRaise, sums.data(), weightSum, 3);
+    add(layout, station.data() + first, spread.data() + 3 * first, c.count - first, pointRaise, sums.data(),
+        weightSum, 3);
     EXPECT_TRUE(SameBits(weightSum, plainWeightSum)) << weightSum << " " << plainWeightSum;
     for (int q = 0; q < c.params; ++q)
       EXPECT_TRUE(SameBits(sums[q], plain[q])) << "parameter " << q << ": " << sums[q] << " " << plain[q];
