@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "estimation/engine_state.h"
@@ -26,6 +27,8 @@ int NextMarkedWord(const Marks& marks, int word, int end) {
 // Gathers the pairs of stations cursor.point .. last of block K with the
 // stations of block M (numbers below `end`, words [w0, w1)), in this order,
 // until the buffer is full, and weighs them; returns the number of runs.
+// A station makes one run at most, so a block's stations never make more
+// runs than the room holds; every write of pairs checks the room first.
 int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int last, int w0, int w1, int end) {
   const int capacity = s.capacity;
   int pairs = 0;
@@ -35,6 +38,8 @@ int GatherAndWeigh(const RunData& run, Scratch& s, Cursor& cursor, int K, int la
     const int i = cursor.point;
     const int begin = pairs;
     if (run.UpperIsAll(i)) {
+      // As many neighbours above i as stations above it: the grid gives
+      // each station once, so they are all of them.
       // The block's stations above i, from where earlier tiles of the row
       // stopped.
       int next = i + 1 + run.upperTaken[i];
@@ -168,17 +173,15 @@ void AddColumnsFromLists(const RunData& run, Scratch& s, int runs, int M) {
 
 // Whether every row of the sub-tile is paired with the same columns, as
 // away from the diagonal where every station is in reach of every other.
-// A row's columns ascend strictly, so the same first and last and the same
-// number are the same columns.
+// Every column is compared: rows that share their first and last columns
+// and their number may still reach different stations between them.
 bool IsRectangle(const Scratch& s, int runs) {
   if (runs == 0) return false;
   const int length = s.runStart[1];
-  const int first = s.pairStation[0];
+  const int* first = s.pairStation.data();
   for (int r = 1; r < runs; ++r) {
     const int begin = s.runStart[r];
-    if (s.runStart[r + 1] - begin != length || s.pairStation[begin] != first ||
-        s.pairStation[begin + length - 1] != s.pairStation[length - 1])
-      return false;
+    if (s.runStart[r + 1] - begin != length || !std::equal(first, first + length, first + begin)) return false;
   }
   return true;
 }

@@ -7,9 +7,9 @@ Scratch MakeScratch(const RunData& run) {
   if (run.method != EstimationMethod::Interpolation) return s;
   const int capacity = std::max(run.pairCapacity, run.block);
   s.capacity = capacity;
-  const int runs = std::max(kGroup, run.block) + 1;
-  s.runPoint.Make(runs);
-  s.runStart.Make(runs + 1);
+  s.runRoom = std::max(kGroup, run.block);
+  s.runPoint.Make(s.runRoom);
+  s.runStart.Make(s.runRoom + 1);
   // Room for the three values that the test of reach may write beyond.
   s.pairStation.Make(capacity + 4);
   s.pairWeight.Make(capacity + 4);

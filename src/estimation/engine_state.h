@@ -163,8 +163,11 @@ class Buffer {
 // never allocate.
 struct Scratch {
   int capacity = 0;  // pairs at a time
+  int runRoom = 0;   // runs at a time
   // A sub-tile: runs of pairs of one point each (a point's pairs may go on
-  // in the next sub-tile), and per pair the station and the weight.
+  // in the next sub-tile), and per pair the station and the weight. A tile
+  // makes at most one run per station of its row block before it adds
+  // them; the first pass checks its runs against the room.
   Buffer<int> runPoint;
   Buffer<int> runStart;
   Buffer<int> pairStation;

@@ -242,8 +242,10 @@ void RunEngine(const ReferenceDataset& ref, const TargetDataset& targets, const 
   run.targetCount = targets.TargetCount;
   run.colCount = ref.ColCount;
   run.params = std::max(0, ref.ColCount - (ColFirstParam - 1));
-  run.pairCapacity = std::max(64, cuts.pairCapacity);
-  run.block = cuts.block > 0 ? (cuts.block + 63) / 64 * 64 : 0;
+  // Cuts beyond what any input needs are held to it, so that no buffer's
+  // size overflows.
+  run.pairCapacity = std::clamp(cuts.pairCapacity, 64, 1 << 20);
+  run.block = cuts.block > 0 ? (std::min(cuts.block, 1 << 14) + 63) / 64 * 64 : 0;
   run.keepInReach = kernels.keepInReach != nullptr ? kernels.keepInReach : FastestKeepInReach();
   run.weightedSums = kernels.weightedSums != nullptr ? kernels.weightedSums : FastestWeightedSums();
   Prepare(run, threads);

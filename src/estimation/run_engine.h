@@ -27,8 +27,8 @@ double SquaredReach(double radius);
 // How the engine cuts its work. The defaults suit every input; the tests
 // make the pieces small so that small data take every path.
 struct EngineCuts {
-  int pairCapacity = 8192;  // pairs weighed and added at a time (at least 64)
-  int block = 0;            // stations per block of the leave-one-out pass, a multiple of 64;
+  int pairCapacity = 8192;  // pairs weighed and added at a time (64 to 2^20)
+  int block = 0;            // stations per block of the leave-one-out pass, rounded up to a multiple of 64;
                             // 0: chosen from the stations' number and density
 };
 

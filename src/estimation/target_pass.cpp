@@ -61,7 +61,10 @@ void TargetTask(const RunData& run, Scratch& s, int first, int last) {
     for (int c0 = 0; c0 < candidates; c0 += span) {
       const int c1 = std::min(candidates, c0 + span);
       for (int g = 0; g < members; ++g) {
-        if (pairs + (c1 - c0) > capacity) {
+        // Room for this span's pairs and for one more run, or the buffer
+        // is taken first: a group may make a run per span and member,
+        // however few pairs each holds.
+        if (pairs + (c1 - c0) > capacity || runs == s.runRoom) {
           s.runStart[runs] = pairs;
           AddTargetPairs(run, s, runs, from);
           pairs = 0;
