@@ -271,18 +271,27 @@ NetworkCase DrawNetworkCase(Choices& ch, double budget) {
     const double pairs = interpolation ? points * ReachPerPoint(at, to, radius) : 0.0;
     return points * static_cast<double>(at.size()) + pairs * (20.0 + params);
   };
+  // What shows the engine's ways best stays longest: the stations, their
+  // density and more than eight parameters; targets go first.
   double spent = cost();
-  if (spent > budget && params > 0) {
+  while (spent > budget && to.size() > 40) {
+    to.resize(to.size() / 2);
+    spent = cost();
+  }
+  const auto fitParameters = [&](int least) {
+    if (spent <= budget || params <= least) return;
     const double points = static_cast<double>(at.size() + to.size());
     const double pairs = interpolation ? points * ReachPerPoint(at, to, radius) : 0.0;
     const double room = budget - points * static_cast<double>(at.size()) - 20.0 * pairs;
-    params = pairs > 0.0 ? std::clamp(static_cast<int>(room / pairs), 0, params) : params;
+    if (pairs > 0.0) params = std::clamp(static_cast<int>(room / pairs), least, params);
     spent = cost();
-  }
+  };
+  fitParameters(std::min(params, 9));
   for (int halvings = 0; spent > budget && halvings < 12 && radius > 0.0; ++halvings) {
     radius /= 2.0;
     spent = cost();
   }
+  fitParameters(0);
   while (spent > budget && (at.size() > 1 || !to.empty())) {
     at.resize(at.size() - at.size() / 4);
     to.resize(to.size() / 2);

@@ -57,8 +57,8 @@ struct NetworkCase {
 
 // A case whose plain loop costs about `budget` distance tests (a pair in
 // reach counts as many as its parameters and its power make it cost) or
-// less: a larger draw is made smaller, first by its parameters, then by its
-// radius, then by its points.
+// less: a larger draw is made smaller, first by its targets, then by its
+// parameters down to nine, its radius, the other parameters and its points.
 NetworkCase DrawNetworkCase(Choices& choices, double budget);
 
 // The plain loop, each point by itself as the definition makes it, its
