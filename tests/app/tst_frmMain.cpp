@@ -15,12 +15,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <random>
 
 #include "app/common_dialog.h"
 #include "app/frmHelp.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
+#include "estimation/estimation_method.h"
+#include "estimation/result_file.h"
 #include "map/map_surface.h"
 #include "text_box_view.h"
 
@@ -277,6 +281,58 @@ class TestFrmMain : public QObject {
       f.SaveAccuracy();  // its button is never visible
       QCOMPARE(ReadAll(stations), expectedStations);
     }
+  }
+
+  // A dense network at the default settings ("Interpolation", "-2", radius
+  // 3): 2,000 stations in 12 x 12 degrees with nine parameters and 300
+  // targets, 100 of them in one square degree. Both saved files are those
+  // of the plain loop.
+  void denseNetworkAtTheDefaultSettings() {
+    std::mt19937_64 rng(2000);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto number = [](double v) { return QByteArray::number(v, 'g', 9); };
+    QByteArray reference = "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec,Sun,Tmax,Pmax,Wind,Tmin,Pmin,Snow\n";
+    for (int j = 1; j <= 2000; ++j) {
+      reference += "S" + QByteArray::number(j) + "," + number(12 * unit(rng)) + "," + number(40 + 12 * unit(rng)) +
+                   "," + number(std::round(2000 * unit(rng))) + ",-0.6,2";
+      for (int p = 0; p < 9; ++p) reference += "," + number(100 * unit(rng) - 20);
+      reference += "\n";
+    }
+    QByteArray targets = "Name,Lon,Lat,Alt,TLR,PLR\n";
+    for (int t = 1; t <= 300; ++t) {
+      const bool patch = t <= 100;
+      targets += "T" + QByteArray::number(t) + "," + number(patch ? 5 + unit(rng) : 12 * unit(rng)) + "," +
+                 number(patch ? 45 + unit(rng) : 40 + 12 * unit(rng)) + ",500,-0.5,1\n";
+    }
+    const QString referencePath = dir_.filePath("dense_reference.csv");
+    const QString targetPath = dir_.filePath("dense_targets.csv");
+    for (const auto& [path, bytes] : {std::pair{referencePath, reference}, std::pair{targetPath, targets}}) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+
+    FrmMain& f = Form();
+    Answer({referencePath, targetPath});
+    f.Command0->click();
+    f.Command2->click();
+    QCOMPARE(int(State().Reference.RefCount), 2000);
+    QCOMPARE(int(State().Targets.TargetCount), 300);
+    f.Command3->click();
+    QVERIFY(f.Command4->isEnabled());
+    const QString result = dir_.filePath("dense_result.csv");
+    const QString stations = dir_.filePath("dense_stations.csv");
+    Answer({result, stations});
+    f.Command4->click();
+    f.SaveAccuracy();
+
+    const RunResult plain = PlainRun(State().Reference, State().Targets, RunSettings{});
+    const QString plainResult = dir_.filePath("plain_result.csv");
+    const QString plainStations = dir_.filePath("plain_stations.csv");
+    QVERIFY(SaveResultFile(plainResult, State().Reference, State().Targets, plain));
+    QVERIFY(SaveStationEstimateFile(plainStations, State().Reference, plain));
+    QVERIFY(!ReadAll(result).isEmpty());
+    QVERIFY(ReadAll(result) == ReadAll(plainResult));
+    QVERIFY(ReadAll(stations) == ReadAll(plainStations));
   }
 
   void referenceImportFitsTheMap() {
