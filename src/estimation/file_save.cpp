@@ -19,6 +19,11 @@ namespace {
 // Large enough that a save of tens of megabytes makes few system calls.
 constexpr std::size_t BufferBytes = 64 * 1024;
 
+// The most of a file's earlier content a write in place keeps aside: far
+// beyond the largest file this program writes (tens of megabytes). A larger
+// file is not written in place, as its content could not be put back.
+constexpr off_t MaxKeptBytes = off_t{256} << 20;
+
 // Deep enough for any sensible chain of links, short of a loop.
 constexpr int MaxLinkDepth = 40;
 
@@ -167,7 +172,9 @@ bool KeepRest(int fd, std::string& earlier, off_t length) {
 bool WriteInPlace(int folder, const std::string& name, const ContentWriter& writeContent) {
   const Fd file(::openat(folder, name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK));
   struct stat info {};
-  if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > MaxKeptBytes)
+    return false;
   std::string earlier;
   FileSink sink(file.get(), &earlier);
   // The new content is on the disk before anything of the earlier one is cut.

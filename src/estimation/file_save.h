@@ -51,7 +51,9 @@ using ContentWriter = std::function<bool(FileSink&)>;
 // Saves the content as the file `path` names (a symbolic link is followed and
 // stays a link). False on any failure: the folder missing, a file that is not
 // a regular file or that the user may not write, no new file where none
-// existed and the folder takes none, a failed write, sync or close, no memory.
+// existed and the folder takes none, a file to write in place that is too
+// large (over 256 MB) to keep its content aside, a failed write, sync or
+// close, no memory.
 // After a failure no temporary file stays and an existing file holds exactly
 // its earlier bytes.
 bool SaveFile(const QString& path, const ContentWriter& writeContent);

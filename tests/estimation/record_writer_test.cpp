@@ -317,6 +317,30 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
   }
 }
 
+// Written in place, a file's earlier content is kept aside; a file too large
+// for that (over 256 MB, a sparse one here) is left as it is and the save
+// refused.
+TEST(WriteRecordFile, InPlaceOnlyWhatCanBeKeptAside) {
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  const QString folder = dir.filePath("folder");
+  const QString path = folder + "/out.csv";
+  const off_t size = (off_t{256} << 20) + 1;
+  ASSERT_TRUE(QDir().mkdir(folder));
+  WriteBytes(path, "earlier\r\n");
+  ASSERT_EQ(::truncate(qPrintable(path), size), 0);
+  ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
+  const AsUser outcome = RunAsUser(
+      folder, [&] { return !WriteRecordFile(path, Record{std::string("h")}, 2, Numbered); });
+  ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0755), 0);
+  if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(outcome, AsUser::Passed) << "saved";
+  EXPECT_EQ(QFileInfo(path).size(), size);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(16), QByteArray("earlier\r\n", 9) + QByteArray(7, '\0'));
+}
+
 // Rows of 94 bytes each: a save's size is about 94 times its row count.
 const RowMaker Wide = [](int r) -> std::optional<Record> {
   return Record{std::string(90, static_cast<char>('a' + r % 26))};
