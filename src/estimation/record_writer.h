@@ -30,13 +30,12 @@ using RowProgress = std::function<void(int row, int rowCount)>;
 // Makes data row `row` (1 .. rowCount); empty to write nothing for it.
 using RowMaker = std::function<std::optional<Record>(int row)>;
 
-// Writes the header, then rows 1 .. rowCount, into a temporary file beside
-// `path` that replaces `path` only once everything is written and closed.
-// Where the folder takes no new file, an existing `path` that the user may
-// write is written in place instead. False on any failure (the folder
-// missing, no right to write the file, a failed write, no memory); no
-// temporary file stays, and `path` is untouched unless it was being written
-// in place, when it keeps the records written so far.
+// Writes the header, then rows 1 .. rowCount, as the file `path` (see
+// SaveFile: a new file that replaces the earlier one once complete, or the
+// earlier file written in place where replacing it is impossible or would
+// change it). False on any failure (the folder missing, no right to write the
+// file, a failed write, no memory, a row that throws); the earlier file then
+// holds exactly what it held before and no temporary file stays.
 bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
                      const RowMaker& makeRow, const RowProgress& progress = {});
 

@@ -1,5 +1,6 @@
 #include "import/field_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kes {
@@ -8,61 +9,114 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// Read from the source at once, at most: few calls, and a buffer that stays
+// in the processor's cache while its fields are taken. A small file is read
+// into a buffer its own size.
+constexpr std::size_t LargestChunk = std::size_t{256} << 10;
+constexpr std::size_t SmallestChunk = std::size_t{4} << 10;
+
 }  // namespace
 
-void FieldStream::SkipBlanks() {
-  while (p_ != end_ && IsBlank(*p_)) ++p_;
+FieldStream::FieldStream(ByteSource& source, std::size_t expected_size)
+    : source_(&source),
+      at_end_(false),
+      chunk_(std::clamp(expected_size + 1, SmallestChunk, LargestChunk)) {}
+
+bool FieldStream::More() {
+  if (at_end_) return false;
+  // The field begun at p_ moves to the buffer's start. A field still
+  // unfinished is scanned again from its start once more is read, so at
+  // least as much again is read first: a long field costs a few scans, not
+  // one per chunk the source hands out.
+  const std::size_t kept = static_cast<std::size_t>(end_ - p_);
+  const std::size_t wanted = kept > 0 ? kept : 1;
+  if (capacity_ < kept + std::max(wanted, chunk_)) {
+    // Not cleared: only what is read into it is ever looked at.
+    const std::size_t capacity = kept + std::max(wanted, chunk_);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (kept > 0) std::memcpy(grown.get(), p_, kept);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
+  } else if (kept > 0 && p_ != buffer_.get()) {
+    std::memmove(buffer_.get(), p_, kept);
+  }
+  std::size_t read = 0;
+  while (read < wanted) {
+    const std::size_t got = source_->Read(buffer_.get() + kept + read, capacity_ - kept - read);
+    if (got == 0) {
+      at_end_ = true;
+      break;
+    }
+    read += got;
+  }
+  // A file longer than expected is read in larger chunks from here on.
+  if (kept + read == capacity_) chunk_ = std::min(2 * chunk_, LargestChunk);
+  p_ = buffer_.get();
+  end_ = p_ + kept + read;
+  return read > 0;
 }
 
 bool FieldStream::AtEnd() {
   if (after_comma_) return false;
-  while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
-  return p_ == end_;
+  for (;;) {
+    while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
+    if (p_ != end_) return false;
+    if (!More()) return true;
+  }
 }
 
-std::string_view FieldStream::Quoted() {
-  ++p_;  // the opening quote
-  const char* start = p_;
-  const char* close = static_cast<const char*>(std::memchr(p_, '"', end_ - p_));
-  if (close == nullptr) {  // never closed: the rest of the text
-    p_ = end_;
-    return {start, static_cast<std::size_t>(end_ - start)};
+// From the opening quote at p to just after the closing one. False when the
+// text read so far ends before it can be told where the field ends.
+bool FieldStream::Quoted(const char*& p, std::string_view& field) {
+  const char* start = p + 1;
+  const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end_ - start)));
+  if (close == nullptr || close + 1 == end_) {
+    if (!at_end_) return false;
+    // Never closed: the rest of the text.
+    p = end_;
+    field = {start, static_cast<std::size_t>((close == nullptr ? end_ : close) - start)};
+    return true;
   }
-  if (close + 1 == end_ || close[1] != '"') {
-    p_ = close + 1;
-    return {start, static_cast<std::size_t>(close - start)};
+  if (close[1] != '"') {
+    p = close + 1;
+    field = {start, static_cast<std::size_t>(close - start)};
+    return true;
   }
   // Doubled quotes inside: unescape into the scratch text.
   scratch_.clear();
-  while (p_ != end_) {
-    if (*p_ == '"') {
-      if (p_ + 1 != end_ && p_[1] == '"') {
+  const char* q = start;
+  while (q != end_) {
+    if (*q == '"') {
+      if (q + 1 == end_ && !at_end_) return false;
+      if (q + 1 != end_ && q[1] == '"') {
         scratch_.push_back('"');
-        p_ += 2;
+        q += 2;
         continue;
       }
-      ++p_;
-      break;
+      ++q;
+      p = q;
+      field = scratch_;
+      return true;
     }
-    scratch_.push_back(*p_++);
+    scratch_.push_back(*q++);
   }
-  return scratch_;
+  if (!at_end_) return false;
+  p = end_;
+  field = scratch_;
+  return true;
 }
 
-std::optional<std::string_view> FieldStream::Next() {
-  SkipBlanks();
-  if (!after_comma_) {
-    while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
-    if (p_ == end_) return std::nullopt;
-  }
-
+FieldStream::Field FieldStream::Scan() {
+  const Field incomplete{{}, 0, false, false};
+  const char* p = p_;
   std::string_view field;
-  if (p_ != end_ && *p_ == '"') {
-    field = Quoted();
-    SkipBlanks();
-    const char* rest = p_;
-    while (p_ != end_ && *p_ != ',' && !IsLineEnd(*p_)) ++p_;
-    const char* rest_end = p_;
+  if (p != end_ && *p == '"') {
+    if (!Quoted(p, field)) return incomplete;
+    while (p != end_ && IsBlank(*p)) ++p;
+    const char* rest = p;
+    while (p != end_ && *p != ',' && !IsLineEnd(*p)) ++p;
+    if (p == end_ && !at_end_) return incomplete;
+    const char* rest_end = p;
     while (rest_end != rest && IsBlank(rest_end[-1])) --rest_end;
     if (rest_end != rest) {
       if (field.data() != scratch_.data()) scratch_.assign(field);
@@ -70,27 +124,60 @@ std::optional<std::string_view> FieldStream::Next() {
       field = scratch_;
     }
   } else {
-    const char* start = p_;
-    while (p_ != end_ && *p_ != ',' && !IsLineEnd(*p_)) ++p_;
-    const char* stop = p_;
+    const char* start = p;
+    while (p != end_ && *p != ',' && !IsLineEnd(*p)) ++p;
+    if (p == end_ && !at_end_) return incomplete;
+    const char* stop = p;
     while (stop != start && IsBlank(stop[-1])) --stop;
     field = std::string_view(start, static_cast<std::size_t>(stop - start));
   }
+  // A CR LF leaves its LF to be skipped with the empty lines before the next
+  // field, as any line end is.
+  const std::size_t length = static_cast<std::size_t>(p - p_);
+  const bool comma = p != end_ && *p == ',';
+  if (p != end_) ++p;
+  return {field, length, comma, true};
+}
 
-  // The delimiter that ends the field.
-  after_comma_ = false;
-  if (p_ != end_) {
-    if (*p_ == ',') {
-      after_comma_ = true;
-      ++p_;
-    } else if (*p_ == '\r') {
-      ++p_;
-      if (p_ != end_ && *p_ == '\n') ++p_;
+std::optional<std::string_view> FieldStream::Next() {
+  // Blanks before the field, and line ends too unless a comma promised one.
+  for (;;) {
+    if (after_comma_) {
+      while (p_ != end_ && IsBlank(*p_)) ++p_;
     } else {
-      ++p_;  // '\n'
+      while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
+    }
+    if (p_ != end_ || !More()) break;
+  }
+  if (p_ == end_ && !after_comma_) return std::nullopt;
+
+  // By far the most fields: unquoted, and whole in what has been read.
+  const char* const start = p_;
+  if (start != end_ && *start != '"') {
+    const char* p = start;
+    const char* const end = end_;
+    while (p != end && *p != ',' && !IsLineEnd(*p)) ++p;
+    if (p != end || at_end_) {
+      if (static_cast<std::size_t>(p - start) > MaxFieldBytes) throw FieldTooLong();
+      const char* stop = p;
+      while (stop != start && IsBlank(stop[-1])) --stop;
+      after_comma_ = p != end && *p == ',';
+      p_ = p != end ? p + 1 : p;
+      return std::string_view(start, static_cast<std::size_t>(stop - start));
     }
   }
-  return field;
+  for (;;) {
+    const Field found = Scan();
+    if (found.complete) {
+      if (found.length > MaxFieldBytes) throw FieldTooLong();
+      p_ += found.length;
+      if (p_ != end_) ++p_;  // the delimiter
+      after_comma_ = found.comma;
+      return found.text;
+    }
+    if (static_cast<std::size_t>(end_ - p_) > MaxFieldBytes) throw FieldTooLong();
+    More();  // at the end of the source the next scan completes the field
+  }
 }
 
 }  // namespace kes

@@ -1,6 +1,7 @@
 #include "import/input_table.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -27,10 +28,29 @@ std::optional<std::string> NumericName(std::string_view field) {
   return NumberText(*value);
 }
 
-ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
-  std::string converted;
-  FieldStream in(DecodeInputText(bytes, converted));
+// Counts the text an import holds against MaxTextBytes.
+class TextBudget {
+ public:
+  bool Take(std::size_t bytes) {
+    used_ += bytes;
+    return used_ <= MaxTextBytes;
+  }
+
+ private:
+  std::size_t used_ = 0;
+};
+
+// The texts kept, read as they stand in the file, made UTF-8 once the file
+// has turned out to be Latin-1.
+void ConvertFromLatin1(InputTable& t) {
+  for (std::string& text : t.Header) text = Latin1ToUtf8(text);
+  for (std::string& text : t.RowName) text = Latin1ToUtf8(text);
+}
+
+ImportResult<InputTable> Read(FieldStream& in, std::size_t size_hint, int stored_columns,
+                              const std::function<bool()>& is_utf8) {
   InputTable t;
+  TextBudget text;
 
   // Header detection: the first canonical number marks the first data row.
   std::vector<std::string>& fb = t.Header;  // the first fields of the stream, by position
@@ -38,6 +58,7 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
   for (int pos = 0;; ++pos) {
     const std::optional<std::string_view> field = in.Next();
     if (!field) return ImportError::NoHeaderEnd;
+    if (!text.Take(field->size())) return ImportError::OutOfMemory;
     fb.emplace_back(*field);
     if (IsCanonicalNumber(*field)) {
       p = pos;
@@ -51,6 +72,7 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
   for (int pos = p + 1; pos <= 2 * p - 2; ++pos) {
     const std::optional<std::string_view> field = in.Next();
     if (!field) return ImportError::Truncated;
+    if (!text.Take(field->size())) return ImportError::OutOfMemory;
     fb.emplace_back(*field);
   }
   // The second row's name (text names) or the first row's second-to-last value (numeric names).
@@ -64,7 +86,7 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
   // Every row holds f + 1 fields of at least one character each, which
   // bounds the rows still to come; reserving spares the copies of growth.
   const std::size_t row_bound =
-      std::min<std::size_t>(MaxDataRows, bytes.size() / (static_cast<std::size_t>(f) + 1) + 2) + 1;
+      std::min<std::size_t>(MaxDataRows, size_hint / (static_cast<std::size_t>(f) + 1) + 2) + 1;
   t.RowValue.reserve(row_bound * (static_cast<std::size_t>(t.StoredColumns) + 1));
   t.RowName.reserve(row_bound);
   t.RowName.emplace_back();
@@ -106,6 +128,7 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
         if (!name) return ImportError::ValueOutOfRange;
         t.RowName.push_back(std::move(*name));
       } else {
+        if (!text.Take(field->size())) return ImportError::OutOfMemory;
         t.RowName.emplace_back(*field);
       }
     }
@@ -121,19 +144,40 @@ ImportResult<InputTable> Read(std::string_view bytes, int stored_columns) {
     }
   }
   t.RowCount = static_cast<int>(t.RowName.size()) - 1;
+  if (!is_utf8()) ConvertFromLatin1(t);
   return t;
+}
+
+template <class F>
+ImportResult<InputTable> Guarded(F&& read) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {  // FieldTooLong too
+    return ImportError::OutOfMemory;
+  } catch (const std::length_error&) {
+    return ImportError::OutOfMemory;
+  } catch (const ReadFailure&) {
+    return ImportError::CannotOpen;
+  }
 }
 
 }  // namespace
 
 ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns) {
-  try {
-    return Read(bytes, stored_columns);
-  } catch (const std::bad_alloc&) {
-    return ImportError::OutOfMemory;
-  } catch (const std::length_error&) {
-    return ImportError::OutOfMemory;
-  }
+  const std::string_view text = WithoutByteOrderMark(bytes);
+  return Guarded([&] {
+    const bool utf8 = IsValidUtf8(text);
+    FieldStream in(text);
+    return Read(in, text.size(), stored_columns, [&] { return utf8; });
+  });
+}
+
+ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t size_hint, int stored_columns) {
+  return Guarded([&] {
+    InputTextSource text(source);
+    FieldStream in(text, size_hint);
+    return Read(in, size_hint, stored_columns, [&] { return text.IsUtf8(); });
+  });
 }
 
 }  // namespace kes

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/byte_source.h"
 #include "import/import_error.h"
 #include "model/large_block_allocator.h"
 
@@ -29,12 +30,26 @@ struct InputTable {
   }
 };
 
+// The most bytes of text (header fields, first-row fields and site names)
+// one import holds: with the value table of the largest file the reader
+// takes and the datasets made from it, an import stays well below 200 MB
+// whatever the file holds. Beyond it the file fails as one whose buffers
+// cannot be had.
+constexpr std::size_t MaxTextBytes = std::size_t{16} << 20;
+
 // Keep every value column of the file.
 constexpr int AllColumns = -1;
 
 // Reads the text of an input file (bytes as they are on disk). Keeps value
 // columns 1 .. `stored_columns` of each row (all of them for AllColumns);
-// every other column is still read and checked.
+// every other column is still read and checked. The reading stops at the
+// first failure: nothing after it is read.
 ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns = AllColumns);
+
+// The same, read from `source` a chunk at a time; `size_hint` is the size
+// the file is expected to have (it may differ). CannotOpen when the source
+// cannot be read on.
+ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t size_hint,
+                                        int stored_columns = AllColumns);
 
 }  // namespace kes

@@ -9,12 +9,18 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,16 @@ void WriteBytes(const QString& path, const std::string& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Equal bytes; else their sizes and where they part, not a screenful of them.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+  return ::testing::AssertionFailure()
+         << "holds " << actual.size() << " bytes where " << expected.size()
+         << " were expected, parting at byte " << (a - actual.begin()) << ": "
+         << ::testing::PrintToString(actual.substr(static_cast<std::size_t>(a - actual.begin()), 24));
 }
 
 QString Data(const char* name) { return QString(KES_TEST_DATA) + "/" + name; }
@@ -166,57 +182,80 @@ ino_t Inode(const QString& path) {
   return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
 }
 
+int Mode(const QString& path) {
+  struct stat info {};
+  return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_mode & 07777 : -1;
+}
+
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(
       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Where the folder takes new files the chosen file is replaced by a new one,
-// never written over: a hard link to the earlier file keeps its content. A
-// link is followed, and stays a link.
+// Where the folder takes new files, the user's own file with no other link is
+// replaced by a new one with its mode, never written over. A link is
+// followed, and stays a link. A new file gets the mode any new file gets.
 TEST(WriteRecordFile, ReplacesWholeFilesWhereTheFolderAllows) {
   QTemporaryDir dir;
   const QString path = dir.filePath("out.csv");
   const QString link = dir.filePath("link.csv");
   WriteBytes(path, "earlier, and longer than what replaces it\r\n");
-  ASSERT_EQ(::link(qPrintable(path), qPrintable(dir.filePath("old"))), 0);
+  ASSERT_EQ(::chmod(qPrintable(path), 0640), 0);
   ASSERT_TRUE(QFile::link(path, link));
   const ino_t before = Inode(path);
 
   ASSERT_TRUE(WriteRecordFile(path, Record{std::string("h")}, 2, Numbered));
   EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n2\r\n");
   EXPECT_NE(Inode(path), before);
-  EXPECT_EQ(ReadBytes(dir.filePath("old")), "earlier, and longer than what replaces it\r\n");
+  EXPECT_EQ(Mode(path), 0640);
 
   ASSERT_TRUE(WriteRecordFile(link, Record{std::string("via link")}, 0, Numbered));
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_EQ(ReadBytes(path), "\"via link\"\r\n");
-  EXPECT_EQ(Entries(dir.path()), (QStringList{"link.csv", "old", "out.csv"}));
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"link.csv", "out.csv"}));
+
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ASSERT_TRUE(WriteRecordFile(dir.filePath("new.csv"), Record{std::string("h")}, 0, Numbered));
+  EXPECT_EQ(Mode(dir.filePath("new.csv")), 0666 & ~mask);
 }
 
-// Runs `body` in a child process as an unprivileged user where the test runs
-// as root, whose rights would let it create files in any folder; the folder
-// and what it holds are handed to that user first. Its result, or why there
-// is none.
+// Runs `body` in a child process, never in the test process, whose limits
+// must not change: under a limit on the size of the files it writes when one
+// is given (their writes then fail with EFBIG, as on a full disk), and as an
+// unprivileged user where the test runs as root, whose rights would let it
+// create files in any folder; the folder and what it holds are handed to that
+// user first. Its result, or why there is none.
 enum class AsUser { Passed, Failed, Unavailable };
-AsUser RunAsUser(const QString& folder, const std::function<bool()>& body) {
-  if (::geteuid() != 0) return body() ? AsUser::Passed : AsUser::Failed;
-  const struct passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || nobody->pw_uid == 0) return AsUser::Unavailable;
-  const uid_t uid = nobody->pw_uid;
-  const gid_t gid = nobody->pw_gid;
-  QStringList owned{folder};
-  for (const QString& name : Entries(folder)) owned.append(folder + "/" + name);
-  for (const QString& path : owned)
-    if (::lchown(path.toLocal8Bit().constData(), uid, gid) != 0) return AsUser::Unavailable;
-  const std::string root = folder.toStdString();
+AsUser RunAsUser(const QString& folder, const std::function<bool()>& body,
+                 rlim_t fileSizeLimit = RLIM_INFINITY) {
+  const bool root = ::geteuid() == 0;
+  uid_t uid = ::geteuid();
+  gid_t gid = ::getegid();
+  if (root) {
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0) return AsUser::Unavailable;
+    uid = nobody->pw_uid;
+    gid = nobody->pw_gid;
+    QStringList owned{folder};
+    for (const QString& name : Entries(folder)) owned.append(folder + "/" + name);
+    for (const QString& path : owned)
+      if (::lchown(path.toLocal8Bit().constData(), uid, gid) != 0) return AsUser::Unavailable;
+  }
+  const std::string root_folder = folder.toStdString();
   const pid_t pid = ::fork();
   if (pid < 0) return AsUser::Unavailable;
   if (pid == 0) {
     // The folder itself may be read-only: all the user needs is to reach it.
-    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
-        ::access(root.c_str(), X_OK) != 0)
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
       ::_exit(3);
+    if (::access(root_folder.c_str(), X_OK) != 0) ::_exit(3);
+    if (fileSizeLimit != RLIM_INFINITY) {
+      // A write beyond the limit then fails instead of ending the process.
+      const struct rlimit limit {fileSizeLimit, fileSizeLimit};
+      if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        ::_exit(3);
+    }
     ::_exit(body() ? 0 : 1);
   }
   int status = 0;
@@ -248,8 +287,8 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
       {"new file, read-only folder", 0555, 0, Numbered, false, "<missing>"},
       {"read-only file, writable folder", 0755, 0444, Numbered, false, earlier},
       {"read-only file, read-only folder", 0555, 0444, Numbered, false, earlier},
-      // In place the earlier content is gone; the records written so far stay.
-      {"write fails in place", 0555, 0644, failing, false, "\"h\"\r\n1\r\n2\r\n"},
+      // Half way in place: the earlier content is put back.
+      {"write fails in place", 0555, 0644, failing, false, earlier},
   };
   // The temporary folder is its owner's alone; the user the test may switch to
   // must pass through it.
@@ -276,6 +315,245 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     EXPECT_EQ(Inode(path), before);
     EXPECT_EQ(Entries(folder), c.fileMode != 0 ? QStringList{"out.csv"} : QStringList{});
   }
+}
+
+// Written in place, a file's earlier content is kept aside; a file too large
+// for that (over 256 MB, a sparse one here) is left as it is and the save
+// refused.
+TEST(WriteRecordFile, InPlaceOnlyWhatCanBeKeptAside) {
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  const QString folder = dir.filePath("folder");
+  const QString path = folder + "/out.csv";
+  const off_t size = (off_t{256} << 20) + 1;
+  ASSERT_TRUE(QDir().mkdir(folder));
+  WriteBytes(path, "earlier\r\n");
+  ASSERT_EQ(::truncate(qPrintable(path), size), 0);
+  ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0555), 0);
+  const AsUser outcome = RunAsUser(
+      folder, [&] { return !WriteRecordFile(path, Record{std::string("h")}, 2, Numbered); });
+  ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0755), 0);
+  if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
+  EXPECT_EQ(outcome, AsUser::Passed) << "saved";
+  EXPECT_EQ(QFileInfo(path).size(), size);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(16), QByteArray("earlier\r\n", 9) + QByteArray(7, '\0'));
+}
+
+// Rows of 94 bytes each: a save's size is about 94 times its row count.
+const RowMaker Wide = [](int r) -> std::optional<Record> {
+  return Record{std::string(90, static_cast<char>('a' + r % 26))};
+};
+
+// A limit on the size of a file fails the writes beyond it as a full disk or
+// a quota does. Whether the failure shows while the rows are written or only
+// when the last buffered bytes go out at the end, and whether the file is
+// replaced or written in place, the earlier file stays as it was.
+TEST(WriteRecordFile, FailedWritesKeepTheEarlierFile) {
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  std::string earlier;
+  for (int line = 0; earlier.size() < 9000; ++line)
+    earlier += "earlier line " + std::to_string(line) + "\r\n";
+  const rlim_t limit = 4096;
+  struct Case {
+    const char* name;
+    int folderMode;
+    int rows;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"9 KB, replaced", 0755, 100, false},
+      {"200 KB, replaced", 0755, 2200, false},
+      {"9 KB, in place", 0555, 100, false},
+      {"200 KB, in place", 0555, 2200, false},
+      {"3 KB, replaced", 0755, 30, true},
+      {"3 KB over the longer file, in place", 0555, 30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QByteArray folderName = folder.toLocal8Bit();
+    const QString path = folder + "/out.csv";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    WriteBytes(path, earlier);
+    ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
+    const ino_t before = Inode(path);
+    const AsUser outcome = RunAsUser(
+        folder,
+        [&] { return WriteRecordFile(path, Record{std::string("h")}, c.rows, Wide) == c.saved; },
+        limit);
+    ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+    if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
+    EXPECT_EQ(outcome, AsUser::Passed) << "saved is not " << c.saved;
+    if (c.saved) {
+      std::string expected = "\"h\"\r\n";
+      for (int r = 1; r <= c.rows; ++r) expected += RecordLine(*Wide(r));
+      EXPECT_TRUE(SameBytes(ReadBytes(path), expected));
+    } else {
+      EXPECT_TRUE(SameBytes(ReadBytes(path), earlier));
+      EXPECT_EQ(Inode(path), before);
+    }
+    EXPECT_EQ(Entries(folder), QStringList{"out.csv"});
+  }
+}
+
+// Names as long as the system allows: a temporary file beside such a file
+// must still have a name the system takes, so that the file is still
+// replaced whole rather than written in place.
+TEST(WriteRecordFile, SavesOverFilesWithTheLongestNames) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    int nameBytes;  // of the file's own name
+    int pathBytes;  // of the whole path; 0: as it comes
+  };
+  const Case cases[] = {
+      {"255-byte name", 255, 0},
+      {"250-byte name", 250, 0},
+      {"4,090-byte path", 8, 4090},
+      {"4,095-byte path", 1, 4095},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // Folders of 200 bytes, then one that brings the path to its length.
+    while (c.pathBytes != 0) {
+      const int left = c.pathBytes - static_cast<int>(folder.toLocal8Bit().size()) - 1 - c.nameBytes - 1;
+      if (left <= 0) break;
+      folder += "/" + QString(std::min(left, 200), 'd');
+      ASSERT_TRUE(QDir().mkdir(folder));
+    }
+    const QString path = folder + "/" + QString(c.nameBytes, 'n');
+    if (c.pathBytes != 0) {
+      ASSERT_EQ(path.toLocal8Bit().size(), c.pathBytes);
+    }
+    WriteBytes(path, "earlier\r\n");
+    const ino_t before = Inode(path);
+    EXPECT_TRUE(WriteRecordFile(path, Record{std::string("h")}, 2, Numbered));
+    EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n2\r\n");
+    EXPECT_NE(Inode(path), before);
+    EXPECT_EQ(Entries(folder).size(), 1);
+  }
+}
+
+struct FileIdentity {
+  ino_t inode;
+  uid_t owner;
+  gid_t group;
+  nlink_t links;
+  int mode;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity Identity(const QString& path) {
+  struct stat info {};
+  if (::lstat(path.toLocal8Bit().constData(), &info) != 0) return {};
+  return {info.st_ino, info.st_uid, info.st_gid, info.st_nlink, static_cast<int>(info.st_mode & 07777)};
+}
+
+void PrintTo(const FileIdentity& f, std::ostream* out) {
+  *out << "inode " << f.inode << ", owner " << f.owner << ":" << f.group << ", " << f.links
+       << " links, mode " << std::oct << f.mode << std::dec;
+}
+
+// A file that replacing would take from its owner, split from its other
+// names, or that its folder lets only its owner replace (a shared folder
+// such as /tmp) is saved in place: it stays the same file, with its owner,
+// its mode and its links, and every name of it shows what was saved.
+TEST(WriteRecordFile, KeepsTheFileItsOwnerAndItsLinks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  const struct passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0) GTEST_SKIP() << "no unprivileged user to run as";
+  const uid_t user = nobody->pw_uid;
+  const gid_t group = nobody->pw_gid;
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  struct Case {
+    const char* name;
+    int folderMode;
+    bool folderIsTheUsers;
+    bool fileIsTheUsers;
+    bool hardLink;
+    bool saveAsUser;  // else as root
+  };
+  const Case cases[] = {
+      {"another's file in a shared sticky folder", 01777, false, false, false, true},
+      {"another's file in the user's folder", 0755, true, false, false, true},
+      {"root saves another's file", 0755, true, true, false, false},
+      {"a file with a second name", 0755, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QByteArray folderName = folder.toLocal8Bit();
+    const QString path = folder + "/out.csv";
+    const QString second = folder + "/second.csv";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    WriteBytes(path, "earlier, and longer than what replaces it\r\n");
+    ASSERT_EQ(::chmod(qPrintable(path), 0666), 0);
+    if (c.hardLink) {
+      ASSERT_EQ(::link(qPrintable(path), qPrintable(second)), 0);
+    }
+    if (c.fileIsTheUsers) {
+      ASSERT_EQ(::chown(qPrintable(path), user, group), 0);
+    }
+    if (c.folderIsTheUsers) {
+      ASSERT_EQ(::chown(folderName.constData(), user, group), 0);
+    }
+    ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
+    const FileIdentity before = Identity(path);
+
+    const auto save = [&] { return WriteRecordFile(path, Record{std::string("h")}, 2, Numbered); };
+    if (c.saveAsUser) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(3);
+        ::_exit(save() ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not saved";
+    } else {
+      EXPECT_TRUE(save());
+    }
+    EXPECT_EQ(ReadBytes(path), "\"h\"\r\n1\r\n2\r\n");
+    EXPECT_EQ(Identity(path), before);
+    if (c.hardLink) {
+      EXPECT_EQ(ReadBytes(second), "\"h\"\r\n1\r\n2\r\n");
+    }
+    EXPECT_EQ(Entries(folder).size(), c.hardLink ? 2 : 1);
+  }
+}
+
+// A rename can be refused even where the file is the user's own and its folder
+// takes new files: here the file is a mount point, in a mount namespace of
+// the child's own. The content then goes into the file in place.
+TEST(WriteRecordFile, RefusedReplacementWritesInPlace) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("out.csv");
+  const QString mounted = dir.filePath("mounted.csv");
+  WriteBytes(path, "hidden by the mount\r\n");
+  WriteBytes(mounted, "earlier, and longer than what replaces it\r\n");
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(qPrintable(mounted), qPrintable(path), nullptr, MS_BIND, nullptr) != 0)
+      ::_exit(3);
+    ::_exit(WriteRecordFile(path, Record{std::string("h")}, 2, Numbered) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no right to make a mount namespace";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not saved";
+  EXPECT_EQ(ReadBytes(mounted), "\"h\"\r\n1\r\n2\r\n");
+  EXPECT_EQ(ReadBytes(path), "hidden by the mount\r\n");
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"mounted.csv", "out.csv"}));
 }
 
 TEST(ResultFiles, RefuseTablesThatDoNotFit) {

@@ -6,15 +6,28 @@
 #include <vector>
 
 #include "import/text_encoding.h"
+#include "support_chunk_source.h"
 
 namespace kes {
 namespace {
 
-std::vector<std::string> Fields(std::string_view text) {
-  FieldStream in(text);
+std::vector<std::string> FieldsOf(FieldStream& in) {
   std::vector<std::string> fields;
   while (const std::optional<std::string_view> field = in.Next()) fields.emplace_back(*field);
   return fields;
+}
+
+std::vector<std::string> Fields(std::string_view text) {
+  FieldStream in(text);
+  return FieldsOf(in);
+}
+
+// `expected` is the size the stream is told to expect: a file may have grown
+// since it was measured.
+std::vector<std::string> FieldsInChunks(std::string_view text, std::size_t chunk, std::size_t expected) {
+  ChunkSource source(text, chunk);
+  FieldStream in(source, expected);
+  return FieldsOf(in);
 }
 
 TEST(FieldStream, Fields) {
@@ -41,7 +54,46 @@ TEST(FieldStream, Fields) {
       {"nothing", "", F{}},
       {"only blanks and line ends", " \r\n\t\n", F{}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Fields(c.text), c.fields) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Fields(c.text), c.fields) << c.name;
+    for (const std::size_t chunk : ChunkSizes)
+      EXPECT_EQ(FieldsInChunks(c.text, chunk, c.text.size()), c.fields) << c.name << ", in chunks of " << chunk;
+  }
+}
+
+// A field is held whole until its end is found, so its length is bounded,
+// whether the text is in memory or read as it goes; the blanks before it do
+// not count.
+TEST(FieldStream, NoFieldLongerThanTheLimit) {
+  const std::string most(MaxFieldBytes, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"at the limit", most + ",b", true},
+      {"one byte more", most + "x,b", false},
+      {"one byte more at the end", "a," + most + "x", false},
+      {"quoted, at the limit", "\"" + most.substr(2) + "\",b", true},
+      {"quoted, one byte more", "\"" + most.substr(1) + "\",b", false},
+      {"never closed", "\"" + most, false},
+      {"blanks before it", std::string(MaxFieldBytes, ' ') + most + "\nb", true},
+      {"blanks after it", most + std::string(MaxFieldBytes, ' ') + "\nb", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto fields = [&](std::size_t chunk) {
+      return chunk == 0 ? Fields(c.text) : FieldsInChunks(c.text, chunk, 0);
+    };
+    for (const std::size_t chunk : {std::size_t{0}, std::size_t{7}, std::size_t{4096}}) {
+      if (c.fits) {
+        EXPECT_EQ(fields(chunk).size(), 2) << "in chunks of " << chunk;
+      } else {
+        EXPECT_THROW(fields(chunk), FieldTooLong) << "in chunks of " << chunk;
+      }
+    }
+  }
 }
 
 TEST(FieldStream, AtEndSeesOnlyTrailingBlanksAndLineEnds) {
@@ -70,10 +122,26 @@ TEST(TextEncoding, Utf8OrLatin1) {
       {"overlong UTF-8 is Latin-1", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
       {"a surrogate is Latin-1", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
       {"cut UTF-8 at the end is Latin-1", "ab\xC3", "ab\xC3\x83"},
+      {"a character cut by what follows is Latin-1", "\xE2\x82x", "\xC3\xA2\xC2\x82x"},
+      {"only a byte-order mark", "\xEF\xBB\xBF", ""},
+      {"a byte-order mark cut short is Latin-1", "\xEF\xBB", "\xC3\xAF\xC2\xBB"},
   };
   for (const Case& c : cases) {
     std::string storage;
     EXPECT_EQ(DecodeInputText(c.bytes, storage), c.text) << c.name;
+    // Read as a stream the mark goes and the encoding is told at the end,
+    // however the chunks cut the characters.
+    for (const std::size_t chunk : ChunkSizes) {
+      ChunkSource file(c.bytes, chunk);
+      InputTextSource text(file);
+      std::string bytes;
+      char buffer[16];
+      while (const std::size_t n = text.Read(buffer, sizeof buffer)) bytes.append(buffer, n);
+      const std::string_view whole = WithoutByteOrderMark(c.bytes);
+      EXPECT_EQ(bytes, whole) << c.name << ", in chunks of " << chunk;
+      EXPECT_EQ(text.IsUtf8() ? std::string(whole) : Latin1ToUtf8(whole), c.text)
+          << c.name << ", in chunks of " << chunk;
+    }
   }
 }
 

@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "import/field_stream.h"
+#include "import/input_table.h"
 #include "import/reader.h"
 #include "model/numbers.h"
 #include "model/parameter_kinds.h"
+#include "support_chunk_source.h"
 
 namespace {
 
@@ -80,6 +82,26 @@ void CheckNumberRules(std::string_view text) {
   if (const std::optional<double> strict = kes::StrictNumber(text)) Require(*strict == *value);
 }
 
+bool SameTable(const kes::InputTable& a, const kes::InputTable& b) {
+  return a.Header == b.Header && a.ValueColumns == b.ValueColumns && a.NumericNames == b.NumericNames &&
+         a.RowCount == b.RowCount && a.RowName == b.RowName && a.StoredColumns == b.StoredColumns &&
+         a.RowValue == b.RowValue;
+}
+
+// Read as a stream in chunks of any size, the text gives what it gives in
+// memory: the same table, or the same error.
+void CheckStreamed(std::string_view bytes, std::size_t chunk) {
+  const kes::ImportResult<kes::InputTable> whole = kes::ReadInputTable(bytes);
+  kes::ChunkSource source(bytes, chunk);
+  const kes::ImportResult<kes::InputTable> streamed = kes::ReadInputTable(source, bytes.size());
+  Require(whole.ok() == streamed.ok());
+  if (whole.ok()) {
+    Require(SameTable(whole.value(), streamed.value()));
+  } else {
+    Require(whole.error() == streamed.error());
+  }
+}
+
 const kes::ReferenceDataset& FixedReference() {
   static const kes::ReferenceDataset reference =
       kes::ImportReferenceBytes("Site,Lon,Lat,Alt,TLR,PLR,Tmax,Prec\nA,1,2,3,4,5,6,7\nB,8,9,10,11,12,13,14\n")
@@ -99,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!field) break;
     CheckNumberRules(*field);
   }
+
+  CheckStreamed(bytes, size > 0 ? 1 + data[0] % 8 : 1);
 
   kes::ReferenceOutcome reference = kes::ImportReferenceBytes(bytes);
   if (reference) {

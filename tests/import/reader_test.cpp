@@ -14,8 +14,10 @@
 #include <string>
 #include <thread>
 
+#include "import/field_stream.h"
 #include "import/input_table.h"
 #include "support_describe.h"
+#include "support_chunk_source.h"
 
 namespace kes {
 namespace {
@@ -29,6 +31,12 @@ struct Case {
 void Check(const Case& c, int stored_columns = AllColumns) {
   SCOPED_TRACE(c.name);
   EXPECT_EQ(Describe(ReadInputTable(c.csv, stored_columns)), c.expected);
+  // Read as a stream, with every field and character cut somewhere: the same.
+  for (const std::size_t chunk : ChunkSizes) {
+    ChunkSource source(c.csv, chunk);
+    EXPECT_EQ(Describe(ReadInputTable(source, c.csv.size(), stored_columns)), c.expected)
+        << "in chunks of " << chunk;
+  }
 }
 
 const char* const Header = "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\n";
@@ -176,6 +184,39 @@ TEST(Reader, Limits) {
       EXPECT_EQ(t.value().ValueColumns, w.value_columns);
       EXPECT_EQ(t.value().RowCount, 3);
       EXPECT_EQ(t.value().Value(3, w.value_columns), ((3 + w.value_columns) % 50) + 0.5);
+    }
+  }
+}
+
+// Every field may be as long as allowed, but not every name: the text the
+// import holds is bounded as a whole, so that rows of the longest names fail
+// as memory that cannot be had long before 9999 of them are held.
+TEST(Reader, HeldTextIsBounded) {
+  const auto withNames = [](int rows) {
+    std::string csv = "Site,V\n";
+    for (int r = 0; r < rows; ++r)
+      csv.append(MaxFieldBytes, static_cast<char>('a' + r)).append(",").append(std::to_string(r)).append("\n");
+    return csv;
+  };
+  const int fit = static_cast<int>(MaxTextBytes / MaxFieldBytes) - 1;
+  struct Bound {
+    int rows;
+    bool fits;
+  };
+  for (const Bound b : {Bound{fit, true}, Bound{fit + 1, false}}) {
+    SCOPED_TRACE(b.rows);
+    const std::string csv = withNames(b.rows);
+    for (const std::size_t chunk : {std::size_t{0}, std::size_t{4096}}) {
+      ChunkSource source(csv, chunk);
+      const ImportResult<InputTable> t =
+          chunk == 0 ? ReadInputTable(csv) : ReadInputTable(source, csv.size());
+      if (b.fits) {
+        ASSERT_TRUE(t.ok()) << ImportErrorName(t.error());
+        EXPECT_EQ(t.value().RowCount, b.rows);
+        EXPECT_EQ(t.value().RowName[b.rows], std::string(MaxFieldBytes, static_cast<char>('a' + b.rows - 1)));
+      } else {
+        EXPECT_EQ(Describe(t), "OutOfMemory") << "in chunks of " << chunk;
+      }
     }
   }
 }

@@ -1,0 +1,17 @@
+#include "import/byte_source.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace kes {
+
+std::size_t FileSource::Read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) throw ReadFailure();
+  }
+}
+
+}  // namespace kes

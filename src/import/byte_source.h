@@ -1,0 +1,33 @@
+#pragma once
+// Where the reader's bytes come from, a chunk at a time, so that no file is
+// held whole in memory however large it is or however long it keeps growing.
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace kes {
+
+// The file could not be read on (an input/output error, for one).
+struct ReadFailure : std::runtime_error {
+  ReadFailure() : std::runtime_error("the file cannot be read") {}
+};
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills `buffer` with up to `size` (at least 4) next bytes: their count, 0
+  // only at the end. Throws ReadFailure.
+  virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+// An open file read from where it stands; the descriptor stays the caller's.
+class FileSource : public ByteSource {
+ public:
+  explicit FileSource(int fd) : fd_(fd) {}
+  std::size_t Read(char* buffer, std::size_t size) override;
+
+ private:
+  int fd_;
+};
+
+}  // namespace kes
