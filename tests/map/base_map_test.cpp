@@ -49,19 +49,19 @@ TEST(DrawMapBackground, DrawsEveryBlockInOutlineGreyAndCommits) {
   ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
   ASSERT_TRUE(DrawMapBackground(s));
   s.Clear();
-  int blocksWithSegments = 0;
   for (int block = 1; block <= OutlineBlockCount; ++block) {
     const auto segments = OutlineBlock(block);
-    if (segments.empty()) continue;
-    ++blocksWithSegments;
+    if (segments.empty()) {
+      ADD_FAILURE() << "block " << block << " holds no segments";
+      continue;
+    }
     const OutlineSegment& first = segments.front();
     EXPECT_EQ(At(s, first.Lon1, first.Lat1), Rgb(OutlineColor)) << "block " << block;
   }
-  // Whatever the outline holds, the rest of the map is white: the back colour
-  // became white and the red canvas was cleared.
+  // The rest of the map is white: the back colour became white and the red
+  // canvas was cleared.
   EXPECT_EQ(At(s, -179.9, 89.9), Rgb(MapWhite));
   EXPECT_TRUE(s.HasBackground());
-  if (blocksWithSegments == 0) GTEST_SKIP() << "the outline holds no segments yet";
 }
 
 TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
