@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "dataset_builder.h"
 #include "map/hover.h"
 #include "map/map_surface.h"
 
@@ -100,18 +101,8 @@ constexpr float Lon = -130.0f;
 constexpr float Lat = 30.0f;
 
 struct Sites {
-  ReferenceDataset ref;
-  TargetDataset targets;
-  Sites() {
-    ref.RefCount = 1;
-    ref.RefName = {"", "Station"};
-    ref.RefLon = {0.0f, Lon};
-    ref.RefLat = {0.0f, Lat};
-    targets.TargetCount = 1;
-    targets.TargetName = {"", "Target"};
-    targets.TargetLon = {0.0f, Lon + 2.0f};
-    targets.TargetLat = {0.0f, Lat + 2.0f};
-  }
+  ReferenceDataset ref = test::MakeReference(test::FirstFiveColumns, {{"Station", {Lon, Lat}}});
+  TargetDataset targets = test::MakeTargets(ref, {{"Target", {Lon + 2.0f, Lat + 2.0f}}});
 };
 
 QRgb At(const MapSurface& s, double x, double y) {
