@@ -117,7 +117,9 @@ class FrmMain : public QMainWindow {
   template <class F>
   void Guarded(F&& body) noexcept;
 
+  // A horizontal length of the layout, as TwipsY.
   int TwipsX(double twips) const;
+
   void BuildControls();
   void LoadMainWindow();
   void ExitProgram();
