@@ -7,10 +7,12 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "accuracy/auto_scale.h"
 #include "accuracy/identification.h"
 #include "accuracy/scatter_plot.h"
+#include "dataset_builder.h"
 #include "map/base_map.h"
 #include "map/map_surface.h"
 
@@ -33,27 +35,21 @@ Load MakeLoad() {
   std::uniform_real_distribution<float> lon(-10.0f, 40.0f), lat(35.0f, 70.0f);
   std::normal_distribution<double> value(10.0, 6.0), error(0.0, 1.5);
   std::uniform_int_distribution<int> missing(0, 99);
+  std::vector<test::Row> stations, targets;
   Load l;
-  const int cols = ColFirstParam;
-  l.Ref.RefCount = Stations;
-  l.Ref.ColCount = cols;
-  l.Ref.ColName = {"Site", "Lon", "Lat", "Alt", "TLR", "PLR", "Tmean"};
-  l.Ref.RefName.assign(1, "");
-  l.Ref.RefLon.assign(1, 0.0f);
-  l.Ref.RefLat.assign(1, 0.0f);
-  l.Ref.RefValue = Table(Stations, cols);
-  l.Run.RefEstimate = Table(Stations, cols);
+  l.Run.RefEstimate = Table(Stations, ColFirstParam);
   for (int i = 1; i <= Stations; ++i) {
-    l.Ref.RefName.push_back("Station " + std::to_string(i));
-    l.Ref.RefLon.push_back(lon(rng));
-    l.Ref.RefLat.push_back(lat(rng));
+    const float x = lon(rng);
+    const float y = lat(rng);
     const double o = value(rng);
-    l.Ref.RefValue.at(i, cols) = o;
-    l.Run.RefEstimate.at(i, cols) = missing(rng) == 0 ? MissingValue : o + error(rng);
+    stations.push_back({"Station " + std::to_string(i), {x, y, 0, 0, 0, o}});
+    targets.push_back({"", {x, y}});
+    l.Run.RefEstimate.at(i, ColFirstParam) = missing(rng) == 0 ? MissingValue : o + error(rng);
   }
-  l.Targets.TargetCount = Stations;
-  l.Targets.TargetLon = l.Ref.RefLon;
-  l.Targets.TargetLat = l.Ref.RefLat;
+  std::vector<std::string> names = test::FirstFiveColumns;
+  names.push_back("Tmean");
+  l.Ref = test::MakeReference(names, stations);
+  l.Targets = test::MakeTargets(l.Ref, targets);
   return l;
 }
 

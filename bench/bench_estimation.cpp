@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "dataset_builder.h"
 #include "estimation/estimation_method.h"
 #include "estimation/estimation_run.h"
 #include "model/datasets.h"
@@ -56,48 +57,28 @@ Data Generate(const Scenario& s) {
       rate(-1, 1), value(-20, 200);
   const int n = MaxDataRows;
   const int cols = 5 + s.params;
+  std::vector<std::string> names(ColFirstParam - 1);
+  for (int c = ColFirstParam; c <= cols; ++c)
+    names.push_back(Named(c % 3 == 0 ? 'T' : c % 3 == 1 ? 'P' : 'S', c));
   Data d;
+  d.ref = test::EmptyReference(names, n);
   ReferenceDataset& r = d.ref;
-  r.RefCount = n;
-  r.ColCount = static_cast<std::int16_t>(cols);
-  r.RefName.assign(n + 1, "");
-  r.RefLon.assign(n + 1, 0.0f);
-  r.RefLat.assign(n + 1, 0.0f);
-  r.RefAlt.assign(n + 1, 0.0f);
-  r.RefValue = Table(n, cols);
-  r.RefLapseRate = Table(n, cols);
-  r.ColName.assign(cols + 1, "");
-  r.ColIsPrecip.assign(cols + 1, false);
-  for (int c = ColFirstParam; c <= cols; ++c) {
-    r.ColName[c] = Named(c % 3 == 0 ? 'T' : c % 3 == 1 ? 'P' : 'S', c);
-    r.ColIsPrecip[c] = c % 3 == 1;
-  }
-  const auto rates = [&](Table& t, int row, double tr, double pr) {
-    t.at(row, ColTempLapseRate) = tr;
-    t.at(row, ColPrecipLapseRate) = pr;
-    for (int c = ColFirstParam; c <= cols; ++c) t.at(row, c) = c % 3 == 0 ? tr : c % 3 == 1 ? pr : 0.0;
-  };
   for (int j = 1; j <= n; ++j) {
     r.RefName[j] = Named('S', j);
     r.RefLon[j] = static_cast<float>(lon(rng));
     r.RefLat[j] = static_cast<float>(lat(rng));
     r.RefAlt[j] = static_cast<float>(alt(rng));
     for (int c = 1; c <= cols; ++c) r.RefValue.at(j, c) = value(rng);
-    rates(r.RefLapseRate, j, rate(rng), rate(rng));
+    test::SetLapseRates(r.RefLapseRate, j, r.ColName, rate(rng), rate(rng));
   }
+  d.targets = test::EmptyTargets(r, n);
   TargetDataset& t = d.targets;
-  t.TargetCount = n;
-  t.TargetName.assign(n + 1, "");
-  t.TargetLon.assign(n + 1, 0.0f);
-  t.TargetLat.assign(n + 1, 0.0f);
-  t.TargetAlt.assign(n + 1, 0.0f);
-  t.TargetLapseRate = Table(n, cols);
   for (int i = 1; i <= n; ++i) {
     t.TargetName[i] = Named('T', i);
     t.TargetLon[i] = static_cast<float>(lon(rng));
     t.TargetLat[i] = static_cast<float>(lat(rng));
     t.TargetAlt[i] = static_cast<float>(alt(rng));
-    rates(t.TargetLapseRate, i, rate(rng), rate(rng));
+    test::SetLapseRates(t.TargetLapseRate, i, r.ColName, rate(rng), rate(rng));
   }
   return d;
 }

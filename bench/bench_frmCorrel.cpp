@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/frmCorrel.h"
 #include "app/frmMain.h"
+#include "dataset_builder.h"
 
 namespace {
 
@@ -25,28 +27,21 @@ void Fill(FrmMain& main) {
   std::mt19937 rng(29);
   std::uniform_real_distribution<float> lon(-10.0f, 40.0f), lat(35.0f, 70.0f);
   std::normal_distribution<double> value(10.0, 6.0), error(0.0, 1.5);
-  const int cols = ColFirstParam;
   Session& session = main.CurrentSession();
-  ReferenceDataset& ref = session.Reference;
-  ref.RefCount = Stations;
-  ref.ColCount = cols;
-  ref.ColName = {"Site", "Lon", "Lat", "Alt", "TLR", "PLR", "Tmean"};
-  ref.RefName.assign(1, "");
-  ref.RefLon.assign(1, 0.0f);
-  ref.RefLat.assign(1, 0.0f);
-  ref.RefValue = Table(Stations, cols);
-  session.Result.RefEstimate = Table(Stations, cols);
+  std::vector<test::Row> stations, targets;
+  session.Result.RefEstimate = Table(Stations, ColFirstParam);
   for (int i = 1; i <= Stations; ++i) {
-    ref.RefName.push_back("Station " + std::to_string(i));
-    ref.RefLon.push_back(lon(rng));
-    ref.RefLat.push_back(lat(rng));
+    const float x = lon(rng);
+    const float y = lat(rng);
     const double o = value(rng);
-    ref.RefValue.at(i, cols) = o;
-    session.Result.RefEstimate.at(i, cols) = o + error(rng);
+    stations.push_back({"Station " + std::to_string(i), {x, y, 0, 0, 0, o}});
+    targets.push_back({"", {x, y}});
+    session.Result.RefEstimate.at(i, ColFirstParam) = o + error(rng);
   }
-  session.Targets.TargetCount = Stations;
-  session.Targets.TargetLon = ref.RefLon;
-  session.Targets.TargetLat = ref.RefLat;
+  std::vector<std::string> names = test::FirstFiveColumns;
+  names.push_back("Tmean");
+  session.Reference = test::MakeReference(names, stations);
+  session.Targets = test::MakeTargets(session.Reference, targets);
   session.RefLoaded = session.TargetLoaded = true;
   main.Text1[0]->setText("35");
   main.Text1[1]->setText("70");

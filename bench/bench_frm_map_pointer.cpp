@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frmMain.h"
+#include "dataset_builder.h"
 #include "outline/world_outline.h"
 
 using namespace kes;
@@ -40,25 +42,18 @@ FrmMain& LoadedMain() {
     auto f = std::make_unique<FrmMain>();
     Lcg rng;
     Session& session = f->CurrentSession();
-    ReferenceDataset& ref = session.Reference;
-    TargetDataset& t = session.Targets;
-    ref.RefCount = Sites;
-    t.TargetCount = Sites;
-    ref.RefName.assign(1, "");
-    ref.RefLon.assign(1, 0.0f);
-    ref.RefLat.assign(1, 0.0f);
-    t.TargetName.assign(1, "");
-    t.TargetLon.assign(1, 0.0f);
-    t.TargetLat.assign(1, 0.0f);
+    std::vector<test::Row> stations, targets;
     for (int i = 1; i <= Sites; ++i) {
       const std::string number = std::to_string(i);
-      ref.RefName.push_back(std::string("S").append(number));
-      ref.RefLon.push_back(rng.Next(West, East));
-      ref.RefLat.push_back(rng.Next(South, North));
-      t.TargetName.push_back(std::string("T").append(number));
-      t.TargetLon.push_back(rng.Next(West, East));
-      t.TargetLat.push_back(rng.Next(South, North));
+      const float stationLon = rng.Next(West, East);
+      const float stationLat = rng.Next(South, North);
+      const float targetLon = rng.Next(West, East);
+      const float targetLat = rng.Next(South, North);
+      stations.push_back({std::string("S").append(number), {stationLon, stationLat}});
+      targets.push_back({std::string("T").append(number), {targetLon, targetLat}});
     }
+    session.Reference = test::MakeReference(test::FirstFiveColumns, stations);
+    session.Targets = test::MakeTargets(session.Reference, targets);
     f->Text1[0]->setText(QString::number(South));
     f->Text1[1]->setText(QString::number(North));
     f->Text2[0]->setText(QString::number(West));

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
+#include "dataset_builder.h"
 #include "map/base_map.h"
 #include "outline/world_outline.h"
 
@@ -32,28 +34,6 @@ std::vector<OutlineSegment> SyntheticOutline() {
   return out;
 }
 
-ReferenceDataset Stations(int n, float lon0, float lon1, float lat0, float lat1) {
-  std::mt19937 rng(11);
-  std::uniform_real_distribution<float> lon(lon0, lon1), lat(lat0, lat1);
-  ReferenceDataset ref;
-  ref.RefCount = static_cast<std::int16_t>(n);
-  ref.RefLon.assign(1, 0.0f);
-  ref.RefLat.assign(1, 0.0f);
-  for (int i = 0; i < n; ++i) {
-    ref.RefLon.push_back(lon(rng));
-    ref.RefLat.push_back(lat(rng));
-  }
-  return ref;
-}
-
-TargetDataset TargetsFrom(const ReferenceDataset& ref) {
-  TargetDataset t;
-  t.TargetCount = ref.RefCount;
-  t.TargetLon = ref.RefLon;
-  t.TargetLat = ref.RefLat;
-  return t;
-}
-
 // The extent of the window-fit example: -10..30 by 30..60, 417 x 313 pixels
 // at 96 DPI; and the whole world on the laid-out map, 625 x 313 pixels.
 struct Setup {
@@ -67,12 +47,24 @@ const Setup kSetups[] = {
     {"world", WorldScale, {625, 313}, -180, 180, -90, 90},
 };
 
+// 9,999 sites drawn uniformly over the setup's box, the same ones at every call.
+std::vector<std::pair<float, float>> Sites(const Setup& setup) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> lon(setup.lon0, setup.lon1), lat(setup.lat0, setup.lat1);
+  std::vector<std::pair<float, float>> sites;
+  for (int i = 0; i < 9999; ++i) {
+    const float x = lon(rng);
+    sites.emplace_back(x, lat(rng));
+  }
+  return sites;
+}
+
 // DrawBaseMap's steps with a synthetic outline of the full size in place of
 // the built-in one (which may still be incomplete).
 void BM_DrawBaseMapSynthetic(benchmark::State& state) {
   const Setup& setup = kSetups[state.range(0)];
   const auto outline = SyntheticOutline();
-  const ReferenceDataset ref = Stations(9999, setup.lon0, setup.lon1, setup.lat0, setup.lat1);
+  const ReferenceDataset ref = test::StationsAt(Sites(setup));
   MapSurface surface(setup.pixels);
   for (auto _ : state) {
     bool ok = surface.SetScale(setup.extent) && surface.Wipe();
@@ -93,7 +85,7 @@ BENCHMARK(BM_DrawBaseMapSynthetic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // The real routine with the built-in outline as it stands.
 void BM_DrawBaseMap(benchmark::State& state) {
   const Setup& setup = kSetups[state.range(0)];
-  const ReferenceDataset ref = Stations(9999, setup.lon0, setup.lon1, setup.lat0, setup.lat1);
+  const ReferenceDataset ref = test::StationsAt(Sites(setup));
   MapSurface surface(setup.pixels);
   int segments = 0;
   for (int b = 1; b <= OutlineBlockCount; ++b) segments += static_cast<int>(OutlineBlock(b).size());
@@ -105,8 +97,8 @@ BENCHMARK(BM_DrawBaseMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTargets(benchmark::State& state) {
   const Setup& setup = kSetups[state.range(0)];
-  const ReferenceDataset ref = Stations(9999, setup.lon0, setup.lon1, setup.lat0, setup.lat1);
-  const TargetDataset targets = TargetsFrom(Stations(9999, setup.lon0, setup.lon1, setup.lat0, setup.lat1));
+  const ReferenceDataset ref = test::StationsAt(Sites(setup));
+  const TargetDataset targets = test::TargetsAt(Sites(setup));
   MapSurface surface(setup.pixels);
   DrawBaseMap(surface, setup.extent, ref);
   for (auto _ : state) benchmark::DoNotOptimize(DrawTargets(surface, setup.extent, targets));

@@ -21,6 +21,33 @@ kes_install_missing() {
   fi
 }
 
+# The reader's fuzzing (scripts/fuzz) needs clang 14 with its libFuzzer and
+# sanitizer runtimes, which the packages above do not bring: on Debian 12,
+# clang-14 and libclang-rt-14-dev. KES_FUZZ_CXX names another clang.
+KES_FUZZ_CXX=${KES_FUZZ_CXX:-clang++-14}
+
+# Whether KES_FUZZ_CXX can build a fuzzing binary; when it cannot, says on
+# stderr what is missing and how to install it, and returns 1.
+kes_fuzz_ready() {
+  if ! command -v "$KES_FUZZ_CXX" >/dev/null 2>&1; then
+    echo "$KES_FUZZ_CXX is missing; fuzzing needs clang 14:" \
+         "sudo apt-get install clang-14 libclang-rt-14-dev" >&2
+    return 1
+  fi
+  local probe ok=0
+  probe=$(mktemp -d)
+  printf '#include <cstddef>\n#include <cstdint>\n%s\n' \
+    'extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }' >"$probe/probe.cpp"
+  "$KES_FUZZ_CXX" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
+    >/dev/null 2>&1 || ok=1
+  rm -rf "$probe"
+  if [ "$ok" -ne 0 ]; then
+    echo "$KES_FUZZ_CXX cannot link a fuzzing binary; its libFuzzer and sanitizer runtimes" \
+         "are missing: sudo apt-get install libclang-rt-14-dev" >&2
+    return 1
+  fi
+}
+
 # How many compilers, test processes or fuzzing workers to run at once: the
 # cores this process may use (KES_JOBS overrides). A container's CPU quota
 # counts too, as nproc does not see it.

@@ -33,16 +33,14 @@ namespace kes {
 
 namespace {
 
-// A handler of the main window that fails leaves it usable: the normal
-// pointer back, the progress bar hidden.
-template <class F>
-void Guarded(FrmMain* form, F&& body) noexcept {
-  kes::Guarded(std::forward<F>(body), [form] { form->EndBusy(); });
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+template <class F>
+void FrmMain::Guarded(F&& body) noexcept {
+  kes::Guarded(std::forward<F>(body), [this] { EndBusy(); });
+}
 
 FrmMain::FrmMain(QWidget* parent)
     : QMainWindow(parent),
@@ -52,22 +50,25 @@ FrmMain::FrmMain(QWidget* parent)
   maps_ = std::make_unique<MapDisplay>(
       session_, *Picture1,
       MapDisplay::MainWindowHooks{
-          [this] { return ExtentScale(); }, [this] { return Radius(); },
+          .ReadExtent = [this] { return ExtentScale(); },
+          .ReadRadius = [this] { return Radius(); },
           // "Copy" runs inside exec, before the menu returns.
-          [this] { mnuRBTag->exec(QCursor::pos()); }, [this] { Command2->setFocus(); }});
+          .ShowMapMenu = [this] { mnuRBTag->exec(QCursor::pos()); },
+          .FocusTargetImport = [this] { Command2->setFocus(); },
+      });
   LoadMainWindow();
 
-  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded(this, [this] { InvalidateResults(); }); });
+  connect(Combo1, &ListComboBox::chosen, this, [this] { Guarded([this] { InvalidateResults(); }); });
   for (QRadioButton* option : Option1) {
     connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
       // Tab reaches the chosen method button only.
       option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-      if (on) Guarded(this, [this] { InvalidateResults(); });
+      if (on) Guarded([this] { InvalidateResults(); });
     });
   }
   Option1[0]->setFocusPolicy(Qt::ClickFocus);
   connect(Text3, &QLineEdit::textChanged, this, [this] {
-    Guarded(this, [this] {
+    Guarded([this] {
       // Closing the accuracy window gives "Run" the focus; while the user
       // types in the radius box the focus stays here, with the cursor where
       // it was, so no keystroke is lost or misplaced and a Space cannot start
@@ -81,13 +82,13 @@ FrmMain::FrmMain(QWidget* parent)
       }
     });
   });
-  connect(mnuCopyMap, &QAction::triggered, this, [this] { Guarded(this, [this] { maps_->CopyMap(); }); });
-  connect(mnuHelp, &QAction::triggered, this, [this] { Guarded(this, [this] { ShowHelp(); }); });
-  connect(Command0, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportReference(); }); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Guarded(this, [this] { ImportTargets(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Guarded(this, [this] { RunEstimation(); }); });
-  connect(Command4, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveResult(); }); });
-  connect(Command5, &QPushButton::clicked, this, [this] { Guarded(this, [this] { SaveAccuracy(); }); });
+  connect(mnuCopyMap, &QAction::triggered, this, [this] { Guarded([this] { maps_->CopyMap(); }); });
+  connect(mnuHelp, &QAction::triggered, this, [this] { Guarded([this] { ShowHelp(); }); });
+  connect(Command0, &QPushButton::clicked, this, [this] { Guarded([this] { ImportReference(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Guarded([this] { ImportTargets(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Guarded([this] { RunEstimation(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Guarded([this] { SaveResult(); }); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Guarded([this] { SaveAccuracy(); }); });
 }
 
 FrmMain::~FrmMain() {
@@ -97,12 +98,13 @@ FrmMain::~FrmMain() {
 FrmCorrel* FrmMain::MakeCorrelForm() {
   return new FrmCorrel(
       session_,
-      FrmCorrel::MainWindowHooks{[this](int max) { BeginBusy(max); },
-                                 [this](int value) { SetProgressValue(value); },
-                                 [this] { EndBusy(); }, [this] { maps_->ClearForMarks(); },
-                                 [this](const std::vector<int>& stations) {
-                                   maps_->MarkStations(stations);
-                                 }});
+      FrmCorrel::MainWindowHooks{
+          .BeginBusy = [this](int max) { BeginBusy(max); },
+          .SetProgressValue = [this](int value) { SetProgressValue(value); },
+          .EndBusy = [this] { EndBusy(); },
+          .ClearMaps = [this] { maps_->ClearForMarks(); },
+          .MarkStations = [this](const std::vector<int>& stations) { maps_->MarkStations(stations); },
+      });
 }
 
 int FrmMain::TwipsX(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
@@ -275,7 +277,7 @@ void FrmMain::InvalidateResults() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-  Guarded(this, [this] { ExitProgram(); });
+  Guarded([this] { ExitProgram(); });
   event->accept();
 }
 

@@ -85,15 +85,24 @@ class FrmMain : public QMainWindow {
   void CloseCorrelForm() { correl_.Close(); }
 
   // --- operations -----------------------------------------------------------
-  void InvalidateResults();
   void UnloadAll();
   void ShowHelp();
   void ImportReference();
   void ImportTargets();
-  void ImportData(DataKind kind);
   void RunEstimation();
-  void SaveResult();
   void SaveAccuracy();
+
+  // A vertical length of the layout (1/1440 inch) in pixels at the screen's
+  // logical DPI.
+  int TwipsY(double twips) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void InvalidateResults();
+  void ImportData(DataKind kind);
+  void SaveResult();
 
   // Busy state of a long operation: the busy pointer over every window and
   // ProgressBar1 shown with the given Max; EndBusy hides the bar with Value 0
@@ -103,14 +112,14 @@ class FrmMain : public QMainWindow {
   void SetProgressValue(int value);
   void EndBusy();
 
-  // Lengths of the layout (1/1440 inch) in pixels at the screen's logical DPI.
+  // A handler's body; one that fails leaves the window usable: the normal
+  // pointer back, the progress bar hidden.
+  template <class F>
+  void Guarded(F&& body) noexcept;
+
+  // A horizontal length of the layout, as TwipsY.
   int TwipsX(double twips) const;
-  int TwipsY(double twips) const;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
   void BuildControls();
   void LoadMainWindow();
   void ExitProgram();

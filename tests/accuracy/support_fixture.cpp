@@ -1,5 +1,6 @@
 #include "support_fixture.h"
 
+#include "dataset_builder.h"
 #include "estimation/estimation_run.h"
 #include "import/reader.h"
 
@@ -7,34 +8,23 @@ namespace kes::testing {
 
 PlotData MakePlotData(const std::vector<std::string>& params,
                       const std::vector<PlotStation>& stations) {
+  std::vector<std::string> names = test::FirstFiveColumns;
+  names.insert(names.end(), params.begin(), params.end());
+  std::vector<test::Row> rows;
+  for (const PlotStation& s : stations) {
+    std::vector<double> values = {s.Lon, s.Lat, 0, 0, 0};
+    for (std::size_t p = 0; p < params.size(); ++p) values.push_back(s.Observed.at(p));
+    rows.push_back({s.Name, values});
+  }
   PlotData d;
-  const int cols = ColFirstParam - 1 + static_cast<int>(params.size());
-  const int rows = static_cast<int>(stations.size());
-  d.Ref.RefCount = static_cast<std::int16_t>(rows);
-  d.Ref.ColCount = static_cast<std::int16_t>(cols);
-  d.Ref.ColName = {"Site", "Lon", "Lat", "Alt", "TLR", "PLR"};
-  d.Ref.ColName.insert(d.Ref.ColName.end(), params.begin(), params.end());
-  d.Ref.ColIsPrecip.assign(static_cast<std::size_t>(cols + 1), false);
-  d.Ref.RefName.assign(1, "");
-  d.Ref.RefLon.assign(1, 0.0f);
-  d.Ref.RefLat.assign(1, 0.0f);
-  d.Ref.RefAlt.assign(1, 0.0f);
-  d.Ref.RefValue = Table(rows, cols);
-  d.Ref.RefLapseRate = Table(rows, cols);
-  d.Run.RefEstimate = Table(rows, cols);
-  for (int i = 1; i <= rows; ++i) {
-    const PlotStation& s = stations[static_cast<std::size_t>(i - 1)];
-    d.Ref.RefName.push_back(s.Name);
-    d.Ref.RefLon.push_back(s.Lon);
-    d.Ref.RefLat.push_back(s.Lat);
-    d.Ref.RefAlt.push_back(0.0f);
-    d.Ref.RefValue.at(i, ColLon) = s.Lon;
-    d.Ref.RefValue.at(i, ColLat) = s.Lat;
-    for (std::size_t p = 0; p < params.size(); ++p) {
-      const int c = ColFirstParam + static_cast<int>(p);
-      d.Ref.RefValue.at(i, c) = s.Observed.at(p);
-      d.Run.RefEstimate.at(i, c) = s.Estimate.at(p);
-    }
+  d.Ref = test::MakeReference(names, rows);
+  // The header's label of the site-name column, which no column search may
+  // take for a value column.
+  d.Ref.ColName[0] = "Site";
+  d.Run.RefEstimate = Table(d.Ref.RefCount, d.Ref.ColCount);
+  for (int i = 1; i <= d.Ref.RefCount; ++i) {
+    for (std::size_t p = 0; p < params.size(); ++p)
+      d.Run.RefEstimate.at(i, ColFirstParam + static_cast<int>(p)) = stations[i - 1].Estimate.at(p);
   }
   return d;
 }

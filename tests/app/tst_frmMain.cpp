@@ -685,10 +685,9 @@ class TestFrmMain : public QObject {
     // Only the main window has a taskbar entry.
     QCOMPARE(help->windowType(), Qt::Tool);
     QVERIFY(!help->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(help->findChild<QLabel*>("Label4_1")->text(),
-             QString("is one of the followings: \"P---\", \"MP---\", \"(P)---\", \"(p)---\", "
-                     "\"---(P)\", or \"---(p)\"."));
-    QCOMPARE(help->findChild<QGroupBox*>("Frame2")->title(), QString(" Target data file format "));
+    // Its fourteen texts, each a row of helpTexts.
+    QCOMPARE(help->findChildren<QGroupBox*>().size(), 2);
+    QCOMPARE(help->findChildren<QLabel*>().size(), 12);
     // The target frame has only the first three texts.
     QCOMPARE(help->findChild<QGroupBox*>("Frame2")->findChildren<QLabel*>().size(), 3);
 
@@ -697,6 +696,55 @@ class TestFrmMain : public QObject {
     QVERIFY(!f.HelpFormIfExists());
     f.mnuHelp->trigger();  // a new help window, same content
     QVERIFY(f.HelpFormIfExists() && f.HelpFormIfExists() != help);
+  }
+
+  // Every text of the help window, misspellings included, and what holds it:
+  // one of the two frames or the window itself.
+  void helpTexts_data() {
+    QTest::addColumn<QString>("inside");
+    QTest::addColumn<QString>("text");
+    const QString columns = "First 5 collumns:";
+    const QString layout =
+        "Longitude / Latitude / Altitude / Temperature laps rate / Precipitation laps rate.";
+    const QString decimal = "(Cordinates must be given in decimal values. )";
+    QTest::newRow("Frame1") << "frmHelp" << " Reference data file format ";
+    QTest::newRow("Label1") << "Frame1" << columns;
+    QTest::newRow("Label2") << "Frame1" << layout;
+    QTest::newRow("Label7") << "Frame1" << decimal;
+    QTest::newRow("Label10") << "Frame1" << "Notes:";
+    QTest::newRow("Label3_0")
+        << "Frame1" << "Temperature laps rate (increment per 100m) will be applied if the parameter name";
+    QTest::newRow("Label4_0")
+        << "Frame1"
+        << "is one of the followings: \"T---\", \"MT---\", \"(T)---\", \"(t)---\", \"---(T)\", or \"---(t)\".";
+    QTest::newRow("Label3_1")
+        << "Frame1" << "Precipitation laps rate (increment per 100m) will be applied if the parameter name";
+    QTest::newRow("Label4_1")
+        << "Frame1"
+        << "is one of the followings: \"P---\", \"MP---\", \"(P)---\", \"(p)---\", \"---(P)\", or \"---(p)\".";
+    QTest::newRow("Frame2") << "frmHelp" << " Target data file format ";
+    QTest::newRow("Label5") << "Frame2" << columns;
+    QTest::newRow("Label6") << "Frame2" << layout;
+    QTest::newRow("Label8") << "Frame2" << decimal;
+    QTest::newRow("Label9") << "frmHelp" << "Inquiry for \"Kes\" series software:  <support@example.org>";
+  }
+
+  void helpTexts() {
+    QFETCH(QString, inside);
+    QFETCH(QString, text);
+    Form().mnuHelp->trigger();
+    const FrmHelp* help = Form().HelpFormIfExists();
+    QVERIFY(help);
+    const QWidget* control = help->findChild<QWidget*>(QTest::currentDataTag());
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), inside);
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+      QCOMPARE(frame->title(), text);
+    } else {
+      const auto* label = qobject_cast<const QLabel*>(control);
+      QVERIFY(label);
+      QCOMPARE(label->text(), text);
+    }
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "dataset_builder.h"
 #include "map/base_map.h"
 #include "outline/world_outline.h"
 
@@ -17,29 +18,8 @@ constexpr QRgb Rgb(QRgb c) { return c & 0xffffffu; }
 
 const MapScale Alps{5, 50, 10, -5};  // 10 by 5 degrees
 
-ReferenceDataset Stations(std::initializer_list<std::pair<float, float>> at) {
-  ReferenceDataset ref;
-  ref.RefCount = static_cast<std::int16_t>(at.size());
-  ref.RefLon.push_back(0);
-  ref.RefLat.push_back(0);
-  for (auto [lon, lat] : at) {
-    ref.RefLon.push_back(lon);
-    ref.RefLat.push_back(lat);
-  }
-  return ref;
-}
-
-TargetDataset Targets(std::initializer_list<std::pair<float, float>> at) {
-  TargetDataset t;
-  t.TargetCount = static_cast<std::int16_t>(at.size());
-  t.TargetLon.push_back(0);
-  t.TargetLat.push_back(0);
-  for (auto [lon, lat] : at) {
-    t.TargetLon.push_back(lon);
-    t.TargetLat.push_back(lat);
-  }
-  return t;
-}
+using test::StationsAt;
+using test::TargetsAt;
 
 // Every block's first segment lies in grey on the committed background.
 TEST(DrawMapBackground, DrawsEveryBlockInOutlineGreyAndCommits) {
@@ -49,19 +29,19 @@ TEST(DrawMapBackground, DrawsEveryBlockInOutlineGreyAndCommits) {
   ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
   ASSERT_TRUE(DrawMapBackground(s));
   s.Clear();
-  int blocksWithSegments = 0;
   for (int block = 1; block <= OutlineBlockCount; ++block) {
     const auto segments = OutlineBlock(block);
-    if (segments.empty()) continue;
-    ++blocksWithSegments;
+    if (segments.empty()) {
+      ADD_FAILURE() << "block " << block << " holds no segments";
+      continue;
+    }
     const OutlineSegment& first = segments.front();
     EXPECT_EQ(At(s, first.Lon1, first.Lat1), Rgb(OutlineColor)) << "block " << block;
   }
-  // Whatever the outline holds, the rest of the map is white: the back colour
-  // became white and the red canvas was cleared.
+  // The rest of the map is white: the back colour became white and the red
+  // canvas was cleared.
   EXPECT_EQ(At(s, -179.9, 89.9), Rgb(MapWhite));
   EXPECT_TRUE(s.HasBackground());
-  if (blocksWithSegments == 0) GTEST_SKIP() << "the outline holds no segments yet";
 }
 
 TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
@@ -70,7 +50,7 @@ TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
   // Whatever was committed before (a footprint box) is gone afterwards.
   ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
   s.Commit();
-  const ReferenceDataset ref = Stations({{7.0f, 46.0f}, {12.5f, 48.0f}});
+  const ReferenceDataset ref = StationsAt({{7.0f, 46.0f}, {12.5f, 48.0f}});
   ASSERT_TRUE(DrawBaseMap(s, Alps, ref));
   EXPECT_EQ(s.Scale(), (MapScale{5, 50, 10, -5}));
   s.Clear();
@@ -92,7 +72,7 @@ TEST(DrawBaseMap, RefusedExtentStopsBeforeDrawing) {
     ASSERT_TRUE(s.SetScale(WorldScale));
     ASSERT_TRUE(s.FilledBox(-180, 90, 180, -90, qRgb(255, 0, 0)));
     const QImage before = s.Canvas();
-    EXPECT_FALSE(DrawBaseMap(s, extent, Stations({{5, 40}})));
+    EXPECT_FALSE(DrawBaseMap(s, extent, StationsAt({{5, 40}})));
     EXPECT_EQ(s.Canvas(), before);
     EXPECT_FALSE(s.HasBackground());
     EXPECT_EQ(s.Scale(), WorldScale);
@@ -102,10 +82,10 @@ TEST(DrawBaseMap, RefusedExtentStopsBeforeDrawing) {
 TEST(DrawTargets, RefusedExtentClearsAndStops) {
   for (const MapScale& extent : kRefusedExtents) {
     MapSurface s(QSize(400, 200));
-    ASSERT_TRUE(DrawBaseMap(s, Alps, Stations({{7.0f, 46.0f}})));
+    ASSERT_TRUE(DrawBaseMap(s, Alps, StationsAt({{7.0f, 46.0f}})));
     const QImage base = s.Canvas();
     ASSERT_TRUE(s.FilledBox(8, 49, 9, 48, qRgb(255, 0, 0)));
-    EXPECT_FALSE(DrawTargets(s, extent, Targets({{9.0f, 47.0f}})));
+    EXPECT_FALSE(DrawTargets(s, extent, TargetsAt({{9.0f, 47.0f}})));
     EXPECT_EQ(s.Canvas(), base);
     EXPECT_EQ(s.Scale(), Alps);
   }
@@ -113,8 +93,8 @@ TEST(DrawTargets, RefusedExtentClearsAndStops) {
 
 TEST(DrawTargets, YellowDotsWithOrangeOutlineAboveTheStationsNotCommitted) {
   MapSurface s(QSize(400, 200));
-  ASSERT_TRUE(DrawBaseMap(s, Alps, Stations({{7.0f, 46.0f}, {12.5f, 48.0f}})));
-  const TargetDataset targets = Targets({{7.0f, 46.0f}, {9.0f, 47.0f}});
+  ASSERT_TRUE(DrawBaseMap(s, Alps, StationsAt({{7.0f, 46.0f}, {12.5f, 48.0f}})));
+  const TargetDataset targets = TargetsAt({{7.0f, 46.0f}, {9.0f, 47.0f}});
   ASSERT_TRUE(s.FilledBox(8, 49, 9, 48, qRgb(255, 0, 0)));  // a highlight
   ASSERT_TRUE(DrawTargets(s, Alps, targets));
   // The target on the station covers it: yellow inside, orange rim.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dataset_builder.h"
+
 namespace kes {
 namespace {
 
@@ -81,38 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
                     HalfSizeCase{"NotANumber", std::nan(""), 0.0f}),
     [](const testing::TestParamInfo<HalfSizeCase>& info) { return std::string(info.param.name); });
 
-ReferenceDataset Stations(const std::vector<std::pair<float, float>>& sites) {
-  ReferenceDataset ref;
-  ref.RefCount = static_cast<std::int16_t>(sites.size());
-  ref.RefName.assign(1, "");
-  ref.RefLon.assign(1, 0.0f);
-  ref.RefLat.assign(1, 0.0f);
-  for (const auto& [lon, lat] : sites) {
-    ref.RefName.push_back(std::to_string(ref.RefName.size()));
-    ref.RefLon.push_back(lon);
-    ref.RefLat.push_back(lat);
-  }
-  return ref;
-}
+using test::StationsAt;
 
 TEST(StationUnder, LaterStationInFileOrderNames) {
   const HoverSquare s = HoverSquare::OnMap(10.0f, 50.0f);
-  EXPECT_EQ(StationUnder(Stations({{10.1f, 50.0f}, {30.0f, 0.0f}, {9.9f, 50.1f}, {10.2f, 50.0f}}), s), 3);
-  EXPECT_EQ(StationUnder(Stations({{30.0f, 0.0f}}), s), 0);
+  EXPECT_EQ(StationUnder(StationsAt({{10.1f, 50.0f}, {30.0f, 0.0f}, {9.9f, 50.1f}, {10.2f, 50.0f}}), s), 3);
+  EXPECT_EQ(StationUnder(StationsAt({{30.0f, 0.0f}}), s), 0);
   EXPECT_EQ(StationUnder(ReferenceDataset{}, s), 0);
 }
 
 TEST(StationUnder, CountBeyondTablesReadsOnlyTheTables) {
-  ReferenceDataset ref = Stations({{10.0f, 50.0f}});
+  ReferenceDataset ref = StationsAt({{10.0f, 50.0f}});
   ref.RefCount = 500;
   EXPECT_EQ(StationUnder(ref, HoverSquare::OnMap(10.0f, 50.0f)), 1);
 }
 
 TEST(TargetsUnder, EveryHoveredTargetInFileOrder) {
-  TargetDataset t;
-  t.TargetCount = 4;
-  t.TargetLon = {0.0f, 10.0f, 50.0f, 10.05f, 9.95f};
-  t.TargetLat = {0.0f, 50.0f, 50.0f, 49.9f, 50.1f};
+  TargetDataset t = test::TargetsAt({{10.0f, 50.0f}, {50.0f, 50.0f}, {10.05f, 49.9f}, {9.95f, 50.1f}});
   EXPECT_EQ(TargetsUnder(t, HoverSquare::OnMap(10.0f, 50.0f)), (std::vector<int>{1, 3, 4}));
   t.TargetCount = 0;
   EXPECT_TRUE(TargetsUnder(t, HoverSquare::OnMap(10.0f, 50.0f)).empty());

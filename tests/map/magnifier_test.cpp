@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "dataset_builder.h"
 #include "map/hover.h"
 #include "map/map_surface.h"
 
@@ -99,18 +101,8 @@ constexpr float Lon = -130.0f;
 constexpr float Lat = 30.0f;
 
 struct Sites {
-  ReferenceDataset ref;
-  TargetDataset targets;
-  Sites() {
-    ref.RefCount = 1;
-    ref.RefName = {"", "Station"};
-    ref.RefLon = {0.0f, Lon};
-    ref.RefLat = {0.0f, Lat};
-    targets.TargetCount = 1;
-    targets.TargetName = {"", "Target"};
-    targets.TargetLon = {0.0f, Lon + 2.0f};
-    targets.TargetLat = {0.0f, Lat + 2.0f};
-  }
+  ReferenceDataset ref = test::MakeReference(test::FirstFiveColumns, {{"Station", {Lon, Lat}}});
+  TargetDataset targets = test::MakeTargets(ref, {{"Target", {Lon + 2.0f, Lat + 2.0f}}});
 };
 
 QRgb At(const MapSurface& s, double x, double y) {
@@ -139,6 +131,27 @@ TEST(DrawMagnifierView, ShowsLoadedSitesAtTheMagnifierDotSizeAndCommits) {
   mag.Clear();
   EXPECT_EQ(At(mag, Lon + 2.0, Lat + 2.0), TargetFillColor & 0xffffff);
   EXPECT_EQ(At(mag, Lon + 2.0 + 0.14, Lat + 2.0), MagnifierTargetOutline & 0xffffff);
+}
+
+// The magnifier draws the world outline as the main map does: at radius 3
+// around Point Delgada, where two segments of the Pacific coast of the
+// Americas meet, the coast is grey and the open sea off it white.
+TEST(DrawMagnifierView, DrawsTheOutlineInItsGrey) {
+  constexpr OutlineSegment Coast{-124.33f, 40.25f, -124.00f, 40.00f};
+  const auto block3 = OutlineBlock(3);
+  ASSERT_NE(std::find_if(block3.begin(), block3.end(),
+                         [&](const OutlineSegment& s) {
+                           return s.Lon1 == Coast.Lon1 && s.Lat1 == Coast.Lat1 &&
+                                  s.Lon2 == Coast.Lon2 && s.Lat2 == Coast.Lat2;
+                         }),
+            block3.end());
+  MapSurface mag(QSize(185, 185));
+  const auto view = MagnifierScale(Coast.Lon2, Coast.Lat2, MagnifierZoom, 3.0);
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(DrawMagnifierView(mag, *view, 3.0, {}));
+  mag.Clear();
+  EXPECT_EQ(At(mag, Coast.Lon2, Coast.Lat2), OutlineColor & 0xffffff);
+  EXPECT_EQ(At(mag, Coast.Lon2 - 2.5, Coast.Lat2 - 2.5), MapWhite & 0xffffff);
 }
 
 TEST(DrawMagnifierView, RefusedScaleDrawsAndCommitsNothing) {

@@ -1,5 +1,5 @@
-// The compiled outline against its rules: every built block with its own
-// facts, and the whole table across block boundaries.
+// The compiled outline against its rules: every block with its own facts,
+// and the whole table across block boundaries.
 
 #include <gtest/gtest.h>
 
@@ -30,26 +30,18 @@ std::vector<OutlineSegment> WholeTable() {
   return all;
 }
 
-bool AllBuilt() {
-  for (int b = 1; b <= OutlineBlockCount; ++b)
-    if (OutlineBlock(b).empty()) return false;
-  return true;
-}
-
-TEST(WorldOutline, BlocksAreEmptyOrWhole) {
+TEST(WorldOutline, EveryBlockHoldsItsSegments) {
   EXPECT_TRUE(OutlineBlock(0).empty());
   EXPECT_TRUE(OutlineBlock(13).empty());
-  // block 1 is built; the others are built whole or not at all
-  EXPECT_EQ(OutlineBlock(1).size(), 678u);
-  for (int b = 1; b <= OutlineBlockCount; ++b) {
-    const auto n = OutlineBlock(b).size();
-    EXPECT_TRUE(n == 0 || n == static_cast<std::size_t>(FactsOfBlock(b).count)) << "block " << b << ": " << n;
-  }
+  for (int b = 1; b <= OutlineBlockCount; ++b)
+    EXPECT_EQ(OutlineBlock(b).size(), static_cast<std::size_t>(FactsOfBlock(b).count)) << "block " << b;
 }
 
-TEST(WorldOutline, EveryBuiltBlockKeepsItsRulesAndFacts) {
+TEST(WorldOutline, EveryBlockKeepsItsRulesAndFacts) {
   for (int b = 1; b <= OutlineBlockCount; ++b) {
     const auto block = OutlineBlock(b);
+    // An empty block fails EveryBlockHoldsItsSegments; its facts name
+    // segments it does not have.
     if (block.empty()) continue;
     const BlockFacts& facts = FactsOfBlock(b);
     const auto generic = CheckBlockGeneric(block, facts);
@@ -83,7 +75,7 @@ TEST(WorldOutline, NoTwoSegmentsOfTheTableCrossAndRingsRunCounterClockwise) {
   EXPECT_TRUE(repeated.empty()) << Join(repeated);
 }
 
-TEST(WorldOutline, FactsAcrossBlocksHoldForTheBlocksBuilt) {
+TEST(WorldOutline, FactsAcrossBlocksHold) {
   const auto faults = CheckTableFacts(FactsAcrossBlocks(), [](int b) { return OutlineBlock(b); });
   EXPECT_TRUE(faults.empty()) << Join(faults);
 }
@@ -100,7 +92,6 @@ TEST(WorldOutline, BlockJoinsAgreeWithTheTable) {
 }
 
 TEST(WorldOutline, WholeTableHasItsChains) {
-  if (!AllBuilt()) GTEST_SKIP() << "the table is complete only when all twelve blocks are built";
   const auto all = WholeTable();
   ASSERT_EQ(all.size(), 7961u);
   const ChainForms forms = CountChainForms(all);

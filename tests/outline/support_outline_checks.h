@@ -472,8 +472,8 @@ struct BlockFacts {
 };
 
 // The facts of one block checked against a block table; prev and next are
-// the neighbouring blocks (empty when not built yet: their joins are then
-// checked from this side only).
+// the neighbouring blocks (empty where there is none or a check leaves it
+// out: the joins are then checked from this side only).
 Faults CheckBlockFacts(std::span<const OutlineSegment> block, const BlockFacts& facts,
                        std::span<const OutlineSegment> prev, std::span<const OutlineSegment> next);
 
