@@ -187,10 +187,6 @@ bool PrefersTwo() {
 #endif
 }
 
-const WeightedSumsFunction kFastest =
-    WeightedSumsOf(PrefersTwo() ? LaneWidth::Two : LaneWidth::Four, HasAvx2() ? InstructionSet::Avx2
-                                                                             : InstructionSet::Baseline);
-
 }  // namespace
 
 int RaisedCount(const double* raise, int padded) {
@@ -207,11 +203,15 @@ WeightedSumsFunction WeightedSumsOf(LaneWidth width, InstructionSet set) {
   return nullptr;
 }
 
-WeightedSumsFunction FastestWeightedSums() { return kFastest; }
+WeightedSumsFunction FastestWeightedSums() {
+  static const WeightedSumsFunction fastest = WeightedSumsOf(
+      PrefersTwo() ? LaneWidth::Two : LaneWidth::Four, HasAvx2() ? InstructionSet::Avx2 : InstructionSet::Baseline);
+  return fastest;
+}
 
 void AddWeightedStations(const StationRows& rows, const int* station, const double* weight, int count,
                          const PointRaises& raise, double* sums, double& weightSum, int weightStride) {
-  kFastest(rows, station, weight, count, raise, sums, weightSum, weightStride);
+  FastestWeightedSums()(rows, station, weight, count, raise, sums, weightSum, weightStride);
 }
 
 }  // namespace kes
