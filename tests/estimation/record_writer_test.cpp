@@ -38,6 +38,11 @@ std::string ReadBytes(const QString& path) {
   return f.readAll().toStdString();
 }
 
+// A case's own folder in the test's temporary folder, named after the case.
+QString CaseFolder(const QTemporaryDir& dir, const char* name) {
+  return dir.filePath(QString::fromUtf8(name).replace(' ', '_'));
+}
+
 void WriteBytes(const QString& path, const std::string& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -295,7 +300,7 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
   ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QString folder = CaseFolder(dir, c.name);
     const QByteArray folderName = folder.toLocal8Bit();
     const QString path = folder + "/out.csv";
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -373,7 +378,7 @@ TEST(WriteRecordFile, FailedWritesKeepTheEarlierFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QString folder = CaseFolder(dir, c.name);
     const QByteArray folderName = folder.toLocal8Bit();
     const QString path = folder + "/out.csv";
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -487,7 +492,7 @@ TEST(WriteRecordFile, KeepsTheFileItsOwnerAndItsLinks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = dir.filePath(QString::fromUtf8(c.name).replace(' ', '_'));
+    const QString folder = CaseFolder(dir, c.name);
     const QByteArray folderName = folder.toLocal8Bit();
     const QString path = folder + "/out.csv";
     const QString second = folder + "/second.csv";
