@@ -12,11 +12,14 @@ struct ReadFailure : std::runtime_error {
   ReadFailure() : std::runtime_error("the file cannot be read") {}
 };
 
+// Every source answers a request of any size, 0 included, so that no layer
+// has to know how little the one below it can hand out: the end is a read
+// that asked for at least one byte and got none.
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Fills `buffer` with up to `size` (at least 4) next bytes: their count, 0
-  // only at the end. Throws ReadFailure.
+  // Fills `buffer` with up to `size` next bytes and returns their count: 0
+  // when `size` is 0, otherwise only at the end. Throws ReadFailure.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 

@@ -40,6 +40,8 @@ bool FieldStream::More() {
   } else if (kept > 0 && p_ != buffer_.get()) {
     std::memmove(buffer_.get(), p_, kept);
   }
+  // Every request asks for at least one byte (read < wanted <= the room),
+  // so a read that gets none is the end.
   std::size_t read = 0;
   while (read < wanted) {
     const std::size_t got = source_->Read(buffer_.get() + kept + read, capacity_ - kept - read);

@@ -1,5 +1,6 @@
 #include "import/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -8,6 +9,15 @@ namespace kes {
 namespace {
 
 enum class Utf8Scan { Valid, Invalid, CutAtEnd };
+
+// The bytes of the character a lead byte begins, 2 to 4; 0 for a byte that
+// begins none (ASCII is never asked).
+int SequenceLength(unsigned char lead) {
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
 
 // CutAtEnd: valid up to `whole`, where a character begins that the end cuts.
 Utf8Scan ScanUtf8(std::string_view bytes, std::size_t& whole) {
@@ -29,18 +39,10 @@ Utf8Scan ScanUtf8(std::string_view bytes, std::size_t& whole) {
       ++s;
       continue;
     }
-    int length = 0;
-    std::uint32_t min = 0;
-    std::uint32_t code = 0;
-    if ((c & 0xE0) == 0xC0) {
-      length = 2, min = 0x80, code = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      length = 3, min = 0x800, code = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      length = 4, min = 0x10000, code = c & 0x07;
-    } else {
-      return Utf8Scan::Invalid;
-    }
+    const int length = SequenceLength(c);
+    if (length == 0) return Utf8Scan::Invalid;
+    std::uint32_t code = c & (0x7F >> length);
+    const std::uint32_t min = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
     if (end - s < length) {
       for (const auto* k = s + 1; k != end; ++k)
         if ((*k & 0xC0) != 0x80) return Utf8Scan::Invalid;
@@ -93,44 +95,66 @@ std::string_view DecodeInputText(std::string_view bytes, std::string& storage) {
   return storage;
 }
 
-std::size_t InputTextSource::Read(char* buffer, std::size_t size) {
-  std::size_t count = held_size_;
-  std::memcpy(buffer, held_, held_size_);
-  held_size_ = 0;
-  for (;;) {
-    if (!ended_) {
-      const std::size_t got = file_.Read(buffer + count, size - count);
-      ended_ = got == 0;
-      count += got;
+void Utf8Check::Feed(std::string_view bytes) {
+  if (!valid_) return;
+  if (cutSize_ > 0) {
+    // Finish the character the last chunk cut, then go on behind it.
+    const auto length = static_cast<std::size_t>(SequenceLength(static_cast<unsigned char>(cut_[0])));
+    const std::size_t taken = std::min(length - cutSize_, bytes.size());
+    std::memcpy(cut_ + cutSize_, bytes.data(), taken);
+    cutSize_ += taken;
+    bytes.remove_prefix(taken);
+    std::size_t whole = 0;
+    const Utf8Scan character = ScanUtf8(std::string_view(cut_, cutSize_), whole);
+    if (character == Utf8Scan::Invalid) {
+      valid_ = false;
+      return;
     }
-    if (!started_) {
-      if (count < ByteOrderMark.size() && !ended_) continue;
-      started_ = true;
-      if (std::string_view(buffer, count).starts_with(ByteOrderMark)) {
-        count -= ByteOrderMark.size();
-        std::memmove(buffer, buffer + ByteOrderMark.size(), count);
-      }
-    }
-    if (utf8_) {
-      std::size_t whole = count;
-      switch (ScanUtf8(std::string_view(buffer, count), whole)) {
-        case Utf8Scan::Valid: break;
-        case Utf8Scan::Invalid: utf8_ = false; break;
-        case Utf8Scan::CutAtEnd:
-          if (ended_) {
-            utf8_ = false;
-          } else if (whole == 0) {
-            continue;  // nothing but the cut character yet: read on behind it
-          } else {
-            held_size_ = count - whole;
-            std::memcpy(held_, buffer + whole, held_size_);
-            count = whole;
-          }
-          break;
-      }
-    }
-    if (count > 0 || ended_) return count;
+    if (character == Utf8Scan::CutAtEnd) return;  // the chunk ended inside it again
+    cutSize_ = 0;
   }
+  std::size_t whole = 0;
+  switch (ScanUtf8(bytes, whole)) {
+    case Utf8Scan::Valid: break;
+    case Utf8Scan::Invalid: valid_ = false; break;
+    case Utf8Scan::CutAtEnd:
+      cutSize_ = bytes.size() - whole;
+      std::memcpy(cut_, bytes.data() + whole, cutSize_);
+      break;
+  }
+}
+
+void InputTextSource::ReadHead() {
+  started_ = true;
+  while (headSize_ < sizeof head_) {
+    const std::size_t got = file_.Read(head_ + headSize_, sizeof head_ - headSize_);
+    if (got == 0) {
+      ended_ = true;
+      break;
+    }
+    headSize_ += got;
+  }
+  if (std::string_view(head_, headSize_) == ByteOrderMark) headTaken_ = headSize_;
+  check_.Feed(std::string_view(head_ + headTaken_, headSize_ - headTaken_));
+}
+
+std::size_t InputTextSource::Read(char* buffer, std::size_t size) {
+  if (size == 0) return 0;
+  if (!started_) ReadHead();
+  if (headTaken_ < headSize_) {
+    const std::size_t count = std::min(size, headSize_ - headTaken_);
+    std::memcpy(buffer, head_ + headTaken_, count);
+    headTaken_ += count;
+    return count;
+  }
+  if (ended_) return 0;
+  const std::size_t got = file_.Read(buffer, size);
+  if (got == 0) {
+    ended_ = true;
+    return 0;
+  }
+  check_.Feed(std::string_view(buffer, got));
+  return got;
 }
 
 }  // namespace kes

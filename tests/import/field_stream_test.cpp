@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,42 @@ TEST(TextEncoding, Utf8OrLatin1) {
       EXPECT_EQ(text.IsUtf8() ? std::string(whole) : Latin1ToUtf8(whole), c.text)
           << c.name << ", in chunks of " << chunk;
     }
+  }
+}
+
+// A read may be asked for any number of bytes, however few, whatever the
+// file's reads cut: the text passes whole, and a read comes back empty only
+// at the end. Random texts of ASCII, characters of two to four bytes, stray
+// bytes and byte-order marks, read in requests of 0 to 9 bytes (or, one text
+// in four, up to 64 KB) from a file whose reads end anywhere.
+TEST(TextEncoding, RequestsOfAnySizePassTheWholeText) {
+  std::mt19937 random(20261215);
+  const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const std::string pieces[] = {"a", ",", "\n", "\xC3\xBC", "\xC2\xB0", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                "\xEF\xBB\xBF", "\xFC", "\xC3", "\x80", "\xED\xA0\x80"};
+  for (int round = 0; round < 3000; ++round) {
+    // Mostly valid UTF-8: a mark inside the text and stray bytes only now and then.
+    const bool stray = below(4) == 0;
+    std::string text = below(3) == 0 ? "\xEF\xBB\xBF" : "";
+    for (std::size_t n = below(200); n > 0; --n) text += pieces[below(stray ? 12 : 7)];
+    SCOPED_TRACE(::testing::Message() << "round " << round);
+    std::vector<std::size_t> cuts;
+    for (std::size_t n = below(8); n > 0; --n) cuts.push_back(below(text.size() + 1));
+    FillingSource file(text, cuts);
+    InputTextSource source(file);
+    const std::size_t largest = below(4) == 0 ? 65536 : 10;
+    std::string passed;
+    std::vector<char> buffer(largest);
+    for (;;) {
+      const std::size_t size = below(largest);
+      const std::size_t n = source.Read(buffer.data(), size);
+      ASSERT_LE(n, size);
+      if (size > 0 && n == 0) break;
+      passed.append(buffer.data(), n);
+    }
+    const std::string_view whole = WithoutByteOrderMark(text);
+    ASSERT_EQ(passed, whole);
+    EXPECT_EQ(source.IsUtf8(), IsValidUtf8(whole));
   }
 }
 
