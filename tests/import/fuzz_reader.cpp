@@ -1,11 +1,23 @@
-// libFuzzer target over the whole reader on in-memory bytes. Besides
-// crashes, leaks and hangs, it checks that every dataset the reader accepts
-// keeps the table invariants that the rest of the program relies on.
+// libFuzzer target over the whole reader. Besides crashes, leaks and hangs,
+// it checks that every dataset the reader accepts keeps the table invariants
+// that the rest of the program relies on, and that the text read as a stream
+// gives what it gives in memory, however the reads fall.
+//
+// The input: a byte that chooses how the stream is read (in small chunks,
+// in reads filled to the last byte as a regular file fills them, filled but
+// ended short at regular places, or in large chunks) and how wrong the size
+// hint is; a byte that sets their sizes; then the text, in which a zero byte
+// followed by a count, a length and up to four bytes stands for those bytes
+// repeated (count + 1) x 1024 times, so that a short input can hold fields of
+// hundreds of kilobytes.
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/field_stream.h"
 #include "import/input_table.h"
@@ -88,12 +100,60 @@ bool SameTable(const kes::InputTable& a, const kes::InputTable& b) {
          a.RowValue == b.RowValue;
 }
 
-// Read as a stream in chunks of any size, the text gives what it gives in
+struct Plan {
+  std::string text;
+  int reads = 0;          // 0 small chunks, 1 filled, 2 filled and cut, 3 large chunks
+  std::size_t size = 0;   // the chunk, or the distance between cuts
+  std::size_t hint = 0;
+};
+
+// The most text one input expands to: just beyond the field limit.
+constexpr std::size_t MostText = kes::MaxFieldBytes + (std::size_t{64} << 10);
+
+// Beyond it a text is read only as a stream and in memory: the rest of the
+// checks gain nothing from its length and would slow every run.
+constexpr std::size_t LongText = std::size_t{64} << 10;
+
+Plan Decode(const std::uint8_t* data, std::size_t size) {
+  Plan plan;
+  const unsigned choice = size > 0 ? data[0] : 0;
+  const unsigned measure = size > 1 ? data[1] : 0;
+  const std::size_t start = size < 2 ? size : 2;
+  for (std::size_t i = start; i < size;) {
+    if (data[i] == 0 && i + 2 < size) {
+      const std::size_t count = (std::size_t{data[i + 1]} + 1) * 1024;
+      const std::size_t unit = std::min<std::size_t>((data[i + 2] & 3) + 1, size - i - 3);
+      const std::string repeated(reinterpret_cast<const char*>(data + i + 3), unit);
+      for (std::size_t n = 0; n < count && plan.text.size() + unit <= MostText; ++n) plan.text += repeated;
+      i += 3 + unit;
+    } else {
+      plan.text.push_back(static_cast<char>(data[i++]));
+    }
+  }
+  plan.reads = static_cast<int>(choice & 3);
+  plan.size = plan.reads == 0 ? 1 + measure % 8 : plan.reads == 2 ? 1 + measure * 97 : 1 + measure * 1031;
+  const std::size_t factor = 2 + (choice >> 4);
+  const std::size_t length = plan.text.size();
+  switch ((choice >> 2) & 3) {
+    case 0: plan.hint = length; break;
+    case 1: plan.hint = 0; break;
+    case 2: plan.hint = length / factor; break;   // the file grew after it was measured
+    default: plan.hint = length * factor + measure; break;  // or shrank
+  }
+  return plan;
+}
+
+// Read as a stream the way the plan says, the text gives what it gives in
 // memory: the same table, or the same error.
-void CheckStreamed(std::string_view bytes, std::size_t chunk) {
-  const kes::ImportResult<kes::InputTable> whole = kes::ReadInputTable(bytes);
-  kes::ChunkSource source(bytes, chunk);
-  const kes::ImportResult<kes::InputTable> streamed = kes::ReadInputTable(source, bytes.size());
+void CheckStreamed(const Plan& plan) {
+  const kes::ImportResult<kes::InputTable> whole = kes::ReadInputTable(plan.text);
+  std::vector<std::size_t> cuts;
+  if (plan.reads == 2)
+    for (std::size_t at = plan.size; at < plan.text.size(); at += plan.size) cuts.push_back(at);
+  kes::ChunkSource chunks(plan.text, plan.size);
+  kes::FillingSource filled(plan.text, std::move(cuts));
+  kes::ByteSource& source = plan.reads == 0 || plan.reads == 3 ? static_cast<kes::ByteSource&>(chunks) : filled;
+  const kes::ImportResult<kes::InputTable> streamed = kes::ReadInputTable(source, plan.hint);
   Require(whole.ok() == streamed.ok());
   if (whole.ok()) {
     Require(SameTable(whole.value(), streamed.value()));
@@ -113,7 +173,11 @@ const kes::ReferenceDataset& FixedReference() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const Plan plan = Decode(data, size);
+  const std::string_view bytes = plan.text;
+
+  CheckStreamed(plan);
+  if (bytes.size() > LongText) return 0;
 
   kes::FieldStream fields(bytes);
   for (int n = 0; n < 64; ++n) {
@@ -121,8 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!field) break;
     CheckNumberRules(*field);
   }
-
-  CheckStreamed(bytes, size > 0 ? 1 + data[0] % 8 : 1);
 
   kes::ReferenceOutcome reference = kes::ImportReferenceBytes(bytes);
   if (reference) {
