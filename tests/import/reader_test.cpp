@@ -37,6 +37,11 @@ void Check(const Case& c, int stored_columns = AllColumns) {
     EXPECT_EQ(Describe(ReadInputTable(source, c.csv.size(), stored_columns)), c.expected)
         << "in chunks of " << chunk;
   }
+  // And as a regular file reads, whatever size it was thought to have.
+  for (const std::size_t hint : {std::size_t{0}, c.csv.size() / 2, 2 * c.csv.size()}) {
+    FillingSource source(c.csv);
+    EXPECT_EQ(Describe(ReadInputTable(source, hint, stored_columns)), c.expected) << "size hint " << hint;
+  }
 }
 
 const char* const Header = "Site,Lon,Lat,Alt,TLR,PLR,Tmean,Prec\n";
