@@ -160,26 +160,27 @@ std::optional<std::string_view> FieldStream::Next() {
     const char* const end = end_;
     while (p != end && *p != ',' && !IsLineEnd(*p)) ++p;
     if (p != end || at_end_) {
-      if (static_cast<std::size_t>(p - start) > MaxFieldBytes) throw FieldTooLong();
       const char* stop = p;
       while (stop != start && IsBlank(stop[-1])) --stop;
-      after_comma_ = p != end && *p == ',';
-      p_ = p != end ? p + 1 : p;
-      return std::string_view(start, static_cast<std::size_t>(stop - start));
+      return Take({std::string_view(start, static_cast<std::size_t>(stop - start)),
+                   static_cast<std::size_t>(p - start), p != end && *p == ',', true});
     }
   }
   for (;;) {
     const Field found = Scan();
-    if (found.complete) {
-      if (found.length > MaxFieldBytes) throw FieldTooLong();
-      p_ += found.length;
-      if (p_ != end_) ++p_;  // the delimiter
-      after_comma_ = found.comma;
-      return found.text;
-    }
+    if (found.complete) return Take(found);
+    // Unfinished and already too long: refused without reading on.
     if (static_cast<std::size_t>(end_ - p_) > MaxFieldBytes) throw FieldTooLong();
     More();  // at the end of the source the next scan completes the field
   }
+}
+
+std::string_view FieldStream::Take(const Field& field) {
+  if (field.length > MaxFieldBytes) throw FieldTooLong();
+  p_ += field.length;
+  if (p_ != end_) ++p_;  // the delimiter
+  after_comma_ = field.comma;
+  return field.text;
 }
 
 }  // namespace kes

@@ -15,8 +15,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,12 +25,12 @@
 namespace kes {
 
 // Far beyond any name or number, and small enough that holding a field is
-// never a question of memory: a longer one is taken as memory that cannot
-// be had, which spares holding a line of any length whole.
+// never a question of memory; a longer one is refused before the whole of it
+// is held, which spares holding a line of any length.
 constexpr std::size_t MaxFieldBytes = std::size_t{1} << 20;
 
-struct FieldTooLong : std::bad_alloc {
-  const char* what() const noexcept override { return "a field longer than MaxFieldBytes"; }
+struct FieldTooLong : std::runtime_error {
+  FieldTooLong() : std::runtime_error("a field longer than MaxFieldBytes") {}
 };
 
 class FieldStream {
@@ -59,6 +59,7 @@ class FieldStream {
     bool complete;       // else it goes on beyond what has been read
   };
   Field Scan();
+  std::string_view Take(const Field& field);
   bool Quoted(const char*& p, std::string_view& field);
   bool More();
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <new>
 #include <optional>
-#include <stdexcept>
 
 #include "import/field_stream.h"
+#include "import/import_failures.h"
 #include "import/text_encoding.h"
 #include "model/datasets.h"
 #include "model/numbers.h"
@@ -148,24 +147,11 @@ ImportResult<InputTable> Read(FieldStream& in, std::size_t size_hint, int stored
   return t;
 }
 
-template <class F>
-ImportResult<InputTable> Guarded(F&& read) {
-  try {
-    return read();
-  } catch (const std::bad_alloc&) {  // FieldTooLong too
-    return ImportError::OutOfMemory;
-  } catch (const std::length_error&) {
-    return ImportError::OutOfMemory;
-  } catch (const ReadFailure&) {
-    return ImportError::CannotOpen;
-  }
-}
-
 }  // namespace
 
 ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns) {
   const std::string_view text = WithoutByteOrderMark(bytes);
-  return Guarded([&] {
+  return CatchImportFailures<InputTable>([&] {
     const bool utf8 = IsValidUtf8(text);
     FieldStream in(text);
     return Read(in, text.size(), stored_columns, [&] { return utf8; });
@@ -173,7 +159,7 @@ ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_colum
 }
 
 ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t size_hint, int stored_columns) {
-  return Guarded([&] {
+  return CatchImportFailures<InputTable>([&] {
     InputTextSource text(source);
     FieldStream in(text, size_hint);
     return Read(in, size_hint, stored_columns, [&] { return text.IsUtf8(); });

@@ -1,14 +1,13 @@
 #include "import/reader.h"
 
 #include <cerrno>
-#include <new>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "import/byte_source.h"
+#include "import/import_failures.h"
 #include "import/input_table.h"
 #include "import/store_datasets.h"
 
@@ -79,20 +78,9 @@ ImportResult<InputTable> ReadFileTable(const std::string& path, int stored_colum
   return ReadInputTable(source, size, stored_columns);
 }
 
-template <class T, class F>
-ImportResult<T> Guarded(F&& body) {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return ImportError::OutOfMemory;
-  } catch (const std::length_error&) {
-    return ImportError::OutOfMemory;
-  }
-}
-
 ReferenceOutcome ReferenceFrom(ImportResult<InputTable>&& table) {
   if (!table) return table.error();
-  return Guarded<ReferenceImport>([&]() -> ReferenceOutcome {
+  return CatchImportFailures<ReferenceImport>([&]() -> ReferenceOutcome {
     ImportResult<ReferenceDataset> dataset = StoreReferenceDataset(std::move(table).value());
     if (!dataset) return dataset.error();
     ReferenceImport result{std::move(dataset).value(), {}};
@@ -105,7 +93,7 @@ ReferenceOutcome ReferenceFrom(ImportResult<InputTable>&& table) {
 // Only the site name and value columns 1 to 5 reach the targets.
 TargetOutcome TargetsFrom(const ImportResult<InputTable>& table, const ReferenceDataset& reference) {
   if (!table) return table.error();
-  return Guarded<TargetDataset>(
+  return CatchImportFailures<TargetDataset>(
       [&]() -> TargetOutcome { return StoreTargetDataset(table.value(), reference); });
 }
 
@@ -127,7 +115,7 @@ std::optional<ImportError> Apply(Session& session, TargetOutcome&& outcome) {
 }  // namespace
 
 ImportResult<std::string> ReadWholeFile(const std::string& path) {
-  return Guarded<std::string>([&]() -> ImportResult<std::string> {
+  return CatchImportFailures<std::string>([&]() -> ImportResult<std::string> {
     std::size_t size = 0;
     const ImportResult<int> fd = OpenRegularFile(path, size);
     if (!fd) return fd.error();
