@@ -17,13 +17,13 @@ constexpr std::size_t SmallestChunk = std::size_t{4} << 10;
 
 }  // namespace
 
-FieldStream::FieldStream(ByteSource& source, std::size_t expected_size)
+FieldStream::FieldStream(ByteSource& source, std::size_t expectedSize)
     : source_(&source),
-      at_end_(false),
-      chunk_(std::clamp(expected_size + 1, SmallestChunk, LargestChunk)) {}
+      atEnd_(false),
+      chunk_(std::clamp(expectedSize + 1, SmallestChunk, LargestChunk)) {}
 
 bool FieldStream::More() {
-  if (at_end_) return false;
+  if (atEnd_) return false;
   // The field begun at p_ moves to the buffer's start. A field still
   // unfinished is scanned again from its start once more is read, so at
   // least as much again is read first: a long field costs a few scans, not
@@ -46,7 +46,7 @@ bool FieldStream::More() {
   while (read < wanted) {
     const std::size_t got = source_->Read(buffer_.get() + kept + read, capacity_ - kept - read);
     if (got == 0) {
-      at_end_ = true;
+      atEnd_ = true;
       break;
     }
     read += got;
@@ -59,7 +59,7 @@ bool FieldStream::More() {
 }
 
 bool FieldStream::AtEnd() {
-  if (after_comma_) return false;
+  if (afterComma_) return false;
   for (;;) {
     while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
     if (p_ != end_) return false;
@@ -73,7 +73,7 @@ bool FieldStream::Quoted(const char*& p, std::string_view& field) {
   const char* start = p + 1;
   const char* close = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end_ - start)));
   if (close == nullptr || close + 1 == end_) {
-    if (!at_end_) return false;
+    if (!atEnd_) return false;
     // Never closed: the rest of the text.
     p = end_;
     field = {start, static_cast<std::size_t>((close == nullptr ? end_ : close) - start)};
@@ -89,7 +89,7 @@ bool FieldStream::Quoted(const char*& p, std::string_view& field) {
   const char* q = start;
   while (q != end_) {
     if (*q == '"') {
-      if (q + 1 == end_ && !at_end_) return false;
+      if (q + 1 == end_ && !atEnd_) return false;
       if (q + 1 != end_ && q[1] == '"') {
         scratch_.push_back('"');
         q += 2;
@@ -102,7 +102,7 @@ bool FieldStream::Quoted(const char*& p, std::string_view& field) {
     }
     scratch_.push_back(*q++);
   }
-  if (!at_end_) return false;
+  if (!atEnd_) return false;
   p = end_;
   field = scratch_;
   return true;
@@ -117,18 +117,18 @@ FieldStream::Field FieldStream::Scan() {
     while (p != end_ && IsBlank(*p)) ++p;
     const char* rest = p;
     while (p != end_ && *p != ',' && !IsLineEnd(*p)) ++p;
-    if (p == end_ && !at_end_) return incomplete;
-    const char* rest_end = p;
-    while (rest_end != rest && IsBlank(rest_end[-1])) --rest_end;
-    if (rest_end != rest) {
+    if (p == end_ && !atEnd_) return incomplete;
+    const char* restEnd = p;
+    while (restEnd != rest && IsBlank(restEnd[-1])) --restEnd;
+    if (restEnd != rest) {
       if (field.data() != scratch_.data()) scratch_.assign(field);
-      scratch_.append(rest, rest_end);
+      scratch_.append(rest, restEnd);
       field = scratch_;
     }
   } else {
     const char* start = p;
     while (p != end_ && *p != ',' && !IsLineEnd(*p)) ++p;
-    if (p == end_ && !at_end_) return incomplete;
+    if (p == end_ && !atEnd_) return incomplete;
     const char* stop = p;
     while (stop != start && IsBlank(stop[-1])) --stop;
     field = std::string_view(start, static_cast<std::size_t>(stop - start));
@@ -144,14 +144,14 @@ FieldStream::Field FieldStream::Scan() {
 std::optional<std::string_view> FieldStream::Next() {
   // Blanks before the field, and line ends too unless a comma promised one.
   for (;;) {
-    if (after_comma_) {
+    if (afterComma_) {
       while (p_ != end_ && IsBlank(*p_)) ++p_;
     } else {
       while (p_ != end_ && (IsBlank(*p_) || IsLineEnd(*p_))) ++p_;
     }
     if (p_ != end_ || !More()) break;
   }
-  if (p_ == end_ && !after_comma_) return std::nullopt;
+  if (p_ == end_ && !afterComma_) return std::nullopt;
 
   // By far the most fields: unquoted, and whole in what has been read.
   const char* const start = p_;
@@ -159,7 +159,7 @@ std::optional<std::string_view> FieldStream::Next() {
     const char* p = start;
     const char* const end = end_;
     while (p != end && *p != ',' && !IsLineEnd(*p)) ++p;
-    if (p != end || at_end_) {
+    if (p != end || atEnd_) {
       const char* stop = p;
       while (stop != start && IsBlank(stop[-1])) --stop;
       return Take({std::string_view(start, static_cast<std::size_t>(stop - start)),
@@ -179,7 +179,7 @@ std::string_view FieldStream::Take(const Field& field) {
   if (field.length > MaxFieldBytes) throw FieldTooLong();
   p_ += field.length;
   if (p_ != end_) ++p_;  // the delimiter
-  after_comma_ = field.comma;
+  afterComma_ = field.comma;
   return field.text;
 }
 

@@ -38,9 +38,9 @@ class FieldStream {
   // The whole text, in memory.
   explicit FieldStream(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
   // The text read from `source` as the fields are taken, never more than a
-  // field and a chunk of the source at a time; `expected_size` (which may be
+  // field and a chunk of the source at a time; `expectedSize` (which may be
   // wrong) sizes the first chunk.
-  FieldStream(ByteSource& source, std::size_t expected_size);
+  FieldStream(ByteSource& source, std::size_t expectedSize);
   FieldStream(const FieldStream&) = delete;
   FieldStream& operator=(const FieldStream&) = delete;
 
@@ -66,8 +66,8 @@ class FieldStream {
   const char* p_ = nullptr;
   const char* end_ = nullptr;
   ByteSource* source_ = nullptr;
-  bool at_end_ = true;        // nothing more to read beyond end_
-  bool after_comma_ = false;  // a comma ended the last field: another one follows
+  bool atEnd_ = true;        // nothing more to read beyond end_
+  bool afterComma_ = false;  // a comma ended the last field: another one follows
   std::string scratch_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;

@@ -46,8 +46,8 @@ void ConvertFromLatin1(InputTable& t) {
   for (std::string& text : t.RowName) text = Latin1ToUtf8(text);
 }
 
-ImportResult<InputTable> Read(FieldStream& in, std::size_t size_hint, int stored_columns,
-                              const std::function<bool()>& is_utf8) {
+ImportResult<InputTable> Read(FieldStream& in, std::size_t sizeHint, int storedColumns,
+                              const std::function<bool()>& isUtf8) {
   InputTable t;
   TextBudget text;
 
@@ -79,26 +79,26 @@ ImportResult<InputTable> Read(FieldStream& in, std::size_t size_hint, int stored
   t.NumericNames = IsCanonicalNumber(q);
   const int f = t.NumericNames ? p - 1 : p - 2;
   t.ValueColumns = f;
-  t.StoredColumns = stored_columns == AllColumns ? f : stored_columns;
+  t.StoredColumns = storedColumns == AllColumns ? f : storedColumns;
   const int kept = std::min(f, t.StoredColumns);
 
   // Every row holds f + 1 fields of at least one character each, which
   // bounds the rows still to come; reserving spares the copies of growth.
-  const std::size_t row_bound =
-      std::min<std::size_t>(MaxDataRows, size_hint / (static_cast<std::size_t>(f) + 1) + 2) + 1;
-  t.RowValue.reserve(row_bound * (static_cast<std::size_t>(t.StoredColumns) + 1));
-  t.RowName.reserve(row_bound);
+  const std::size_t rowBound =
+      std::min<std::size_t>(MaxDataRows, sizeHint / (static_cast<std::size_t>(f) + 1) + 2) + 1;
+  t.RowValue.reserve(rowBound * (static_cast<std::size_t>(t.StoredColumns) + 1));
+  t.RowName.reserve(rowBound);
   t.RowName.emplace_back();
   AddRow(t);  // row 0 is never written
 
   // Row 1, from the fields already read.
   {
     double* row = AddRow(t);
-    const int name_pos = t.NumericNames ? p : p - 1;
-    t.RowName.push_back(fb[name_pos]);
-    const int strict_columns = t.NumericNames ? f - 1 : f;
-    for (int c = 1; c <= strict_columns; ++c) {
-      const std::optional<double> value = StrictNumber(fb[name_pos + c]);
+    const int namePos = t.NumericNames ? p : p - 1;
+    t.RowName.push_back(fb[namePos]);
+    const int strictColumns = t.NumericNames ? f - 1 : f;
+    for (int c = 1; c <= strictColumns; ++c) {
+      const std::optional<double> value = StrictNumber(fb[namePos + c]);
       if (!value) return ImportError::FirstRowNotNumeric;
       if (c <= kept) row[c] = *value;
     }
@@ -143,26 +143,26 @@ ImportResult<InputTable> Read(FieldStream& in, std::size_t size_hint, int stored
     }
   }
   t.RowCount = static_cast<int>(t.RowName.size()) - 1;
-  if (!is_utf8()) ConvertFromLatin1(t);
+  if (!isUtf8()) ConvertFromLatin1(t);
   return t;
 }
 
 }  // namespace
 
-ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns) {
+ImportResult<InputTable> ReadInputTable(std::string_view bytes, int storedColumns) {
   const std::string_view text = WithoutByteOrderMark(bytes);
   return CatchImportFailures<InputTable>([&] {
     const bool utf8 = IsValidUtf8(text);
     FieldStream in(text);
-    return Read(in, text.size(), stored_columns, [&] { return utf8; });
+    return Read(in, text.size(), storedColumns, [&] { return utf8; });
   });
 }
 
-ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t size_hint, int stored_columns) {
+ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t sizeHint, int storedColumns) {
   return CatchImportFailures<InputTable>([&] {
     InputTextSource text(source);
-    FieldStream in(text, size_hint);
-    return Read(in, size_hint, stored_columns, [&] { return text.IsUtf8(); });
+    FieldStream in(text, sizeHint);
+    return Read(in, sizeHint, storedColumns, [&] { return text.IsUtf8(); });
   });
 }
 

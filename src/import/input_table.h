@@ -41,15 +41,15 @@ constexpr std::size_t MaxTextBytes = std::size_t{16} << 20;
 constexpr int AllColumns = -1;
 
 // Reads the text of an input file (bytes as they are on disk). Keeps value
-// columns 1 .. `stored_columns` of each row (all of them for AllColumns);
+// columns 1 .. `storedColumns` of each row (all of them for AllColumns);
 // every other column is still read and checked. The reading stops at the
 // first failure: nothing after it is read.
-ImportResult<InputTable> ReadInputTable(std::string_view bytes, int stored_columns = AllColumns);
+ImportResult<InputTable> ReadInputTable(std::string_view bytes, int storedColumns = AllColumns);
 
-// The same, read from `source` a chunk at a time; `size_hint` is the size
+// The same, read from `source` a chunk at a time; `sizeHint` is the size
 // the file is expected to have (it may differ). CannotOpen when the source
 // cannot be read on.
-ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t size_hint,
-                                        int stored_columns = AllColumns);
+ImportResult<InputTable> ReadInputTable(ByteSource& source, std::size_t sizeHint,
+                                        int storedColumns = AllColumns);
 
 }  // namespace kes

@@ -69,13 +69,13 @@ ImportResult<int> OpenRegularFile(const std::string& path, std::size_t& size) {
 // The file read as the fields are taken, never whole: the first failure
 // ends the reading, and the largest file takes no more memory than the
 // tables the reader makes of it.
-ImportResult<InputTable> ReadFileTable(const std::string& path, int stored_columns) {
+ImportResult<InputTable> ReadFileTable(const std::string& path, int storedColumns) {
   std::size_t size = 0;
   const ImportResult<int> fd = OpenRegularFile(path, size);
   if (!fd) return fd.error();
   const OpenFile file(fd.value());
   FileSource source(file.fd());
-  return ReadInputTable(source, size, stored_columns);
+  return ReadInputTable(source, size, storedColumns);
 }
 
 ReferenceOutcome ReferenceFrom(ImportResult<InputTable>&& table) {

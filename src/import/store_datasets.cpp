@@ -36,20 +36,20 @@ RateKind ParameterRateKind(const std::string& name) {
 }
 
 // The lapse-rate rule for one row with its own two rates.
-void FillLapseRates(Table& rates, int row, const std::vector<RateKind>& kinds, double temp_rate,
-                    double precip_rate) {
+void FillLapseRates(Table& rates, int row, const std::vector<RateKind>& kinds, double tempRate,
+                    double precipRate) {
   double* out = rates.row(row);
-  out[ColTempLapseRate] = temp_rate;
-  out[ColPrecipLapseRate] = precip_rate;
+  out[ColTempLapseRate] = tempRate;
+  out[ColPrecipLapseRate] = precipRate;
   for (int c = ColFirstParam; c < static_cast<int>(kinds.size()); ++c) {
-    if (kinds[c] == RateKind::Temperature) out[c] = temp_rate;
-    if (kinds[c] == RateKind::Precipitation) out[c] = precip_rate;
+    if (kinds[c] == RateKind::Temperature) out[c] = tempRate;
+    if (kinds[c] == RateKind::Precipitation) out[c] = precipRate;
   }
 }
 
-std::vector<RateKind> ColumnKinds(const std::vector<std::string>& col_name) {
-  std::vector<RateKind> kinds(col_name.size(), RateKind::None);
-  for (std::size_t c = ColFirstParam; c < col_name.size(); ++c) kinds[c] = ParameterRateKind(col_name[c]);
+std::vector<RateKind> ColumnKinds(const std::vector<std::string>& colName) {
+  std::vector<RateKind> kinds(colName.size(), RateKind::None);
+  for (std::size_t c = ColFirstParam; c < colName.size(); ++c) kinds[c] = ParameterRateKind(colName[c]);
   return kinds;
 }
 

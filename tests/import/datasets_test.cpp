@@ -35,8 +35,8 @@ TEST(Datasets, ReferenceTables) {
   EXPECT_EQ(d.ColIsPrecip,
             (std::vector<bool>{false, false, false, false, false, false, false, true, true, false}));
   // Columns 1-3: 0; 4, 5: the rates; Tmax: temperature; Prec and T(P): precipitation; Rain: 0.
-  const double lapse_b[] = {0, 0, 0, 0, -0.6, 4, -0.6, 4, 4, 0};
-  for (int c = 0; c <= 9; ++c) EXPECT_EQ(d.RefLapseRate.at(2, c), lapse_b[c]) << c;
+  const double lapseB[] = {0, 0, 0, 0, -0.6, 4, -0.6, 4, 4, 0};
+  for (int c = 0; c <= 9; ++c) EXPECT_EQ(d.RefLapseRate.at(2, c), lapseB[c]) << c;
   EXPECT_EQ(d.RefLapseRate.at(0, 4), 0.0);  // row 0 is never written
 }
 
@@ -54,7 +54,7 @@ TEST(Datasets, Targets) {
     const char* name;
     const char* csv;
     float lon, lat, alt;
-    double temp_rate, precip_rate;
+    double tempRate, precipRate;
   };
   const Case cases[] = {
       {"eight value columns", "Site,X,Y,Z,T,P,a,b,c\nt1,10.1,45,150,-0.7,5,1,2,3\nt2,1,2,3,4,5,6,7,8\n",
@@ -74,8 +74,8 @@ TEST(Datasets, Targets) {
     EXPECT_EQ(d.TargetAlt[1], c.alt);
     // The reference's columns, classed by the reference's names.
     ASSERT_EQ(d.TargetLapseRate.cols(), 9);
-    const double expected[] = {0, 0, 0, 0, c.temp_rate, c.precip_rate, c.temp_rate,
-                               c.precip_rate, c.precip_rate, 0};
+    const double expected[] = {0, 0, 0, 0, c.tempRate, c.precipRate, c.tempRate,
+                               c.precipRate, c.precipRate, 0};
     for (int col = 0; col <= 9; ++col) EXPECT_EQ(d.TargetLapseRate.at(1, col), expected[col]) << col;
   }
   // A file whose first number is its second field has no value column: refused for targets too.

@@ -28,19 +28,19 @@ struct Case {
   std::string expected;  // Describe() of the table read, or the error's name
 };
 
-void Check(const Case& c, int stored_columns = AllColumns) {
+void Check(const Case& c, int storedColumns = AllColumns) {
   SCOPED_TRACE(c.name);
-  EXPECT_EQ(Describe(ReadInputTable(c.csv, stored_columns)), c.expected);
+  EXPECT_EQ(Describe(ReadInputTable(c.csv, storedColumns)), c.expected);
   // Read as a stream, with every field and character cut somewhere: the same.
   for (const std::size_t chunk : ChunkSizes) {
     ChunkSource source(c.csv, chunk);
-    EXPECT_EQ(Describe(ReadInputTable(source, c.csv.size(), stored_columns)), c.expected)
+    EXPECT_EQ(Describe(ReadInputTable(source, c.csv.size(), storedColumns)), c.expected)
         << "in chunks of " << chunk;
   }
   // And as a regular file reads, whatever size it was thought to have.
   for (const std::size_t hint : {std::size_t{0}, c.csv.size() / 2, 2 * c.csv.size()}) {
     FillingSource source(c.csv);
-    EXPECT_EQ(Describe(ReadInputTable(source, hint, stored_columns)), c.expected) << "size hint " << hint;
+    EXPECT_EQ(Describe(ReadInputTable(source, hint, storedColumns)), c.expected) << "size hint " << hint;
   }
 }
 
@@ -171,24 +171,24 @@ TEST(Reader, Limits) {
   EXPECT_EQ(Describe(ReadInputTable(MakeCsv(2, MaxDataRows + 1, true))), "TooManyRows");
 
   struct Width {
-    int header_fields;
-    bool numeric_names;
-    int value_columns;  // 0: HeaderTooLong
+    int headerFields;
+    bool numericNames;
+    int valueColumns;  // 0: HeaderTooLong
   };
   const Width widths[] = {{500, false, 499}, {501, false, 0}, {502, false, 0},
                           {500, true, 499},  {501, true, 500}, {502, true, 0}};
   for (const Width& w : widths) {
-    SCOPED_TRACE(w.header_fields);
-    SCOPED_TRACE(w.numeric_names);
-    const ImportResult<InputTable> t = ReadInputTable(MakeCsv(w.header_fields, 3, w.numeric_names));
-    if (w.value_columns == 0) {
+    SCOPED_TRACE(w.headerFields);
+    SCOPED_TRACE(w.numericNames);
+    const ImportResult<InputTable> t = ReadInputTable(MakeCsv(w.headerFields, 3, w.numericNames));
+    if (w.valueColumns == 0) {
       ASSERT_FALSE(t.ok());
       EXPECT_EQ(t.error(), ImportError::HeaderTooLong);
     } else {
       ASSERT_TRUE(t.ok()) << ImportErrorName(t.error());
-      EXPECT_EQ(t.value().ValueColumns, w.value_columns);
+      EXPECT_EQ(t.value().ValueColumns, w.valueColumns);
       EXPECT_EQ(t.value().RowCount, 3);
-      EXPECT_EQ(t.value().Value(3, w.value_columns), ((3 + w.value_columns) % 50) + 0.5);
+      EXPECT_EQ(t.value().Value(3, w.valueColumns), ((3 + w.valueColumns) % 50) + 0.5);
     }
   }
 }

@@ -16,13 +16,13 @@ std::string Describe(const ImportResult<InputTable>& result) {
   return text;
 }
 
-std::string MakeCsv(int header_fields, int rows, bool numeric_names) {
+std::string MakeCsv(int headerFields, int rows, bool numericNames) {
   std::string csv = "Site";
-  for (int c = 1; c < header_fields; ++c) csv.append(",C").append(std::to_string(c));
+  for (int c = 1; c < headerFields; ++c) csv.append(",C").append(std::to_string(c));
   csv.append("\n");
   for (int r = 1; r <= rows; ++r) {
-    csv.append(numeric_names ? "" : "S").append(std::to_string(numeric_names ? 100 + r : r));
-    for (int c = 1; c < header_fields; ++c)
+    csv.append(numericNames ? "" : "S").append(std::to_string(numericNames ? 100 + r : r));
+    for (int c = 1; c < headerFields; ++c)
       csv.append(",").append(std::to_string((r + c) % 50)).append(".5");
     csv.append("\n");
   }

@@ -15,6 +15,6 @@ namespace kes {
 std::string Describe(const ImportResult<InputTable>& table);
 
 // A file of `rows` rows of the given width (numbers only, names text or numeric).
-std::string MakeCsv(int header_fields, int rows, bool numeric_names);
+std::string MakeCsv(int headerFields, int rows, bool numericNames);
 
 }  // namespace kes
