@@ -26,6 +26,7 @@
 #include "estimation/estimation_method.h"
 #include "estimation/result_file.h"
 #include "map/map_surface.h"
+#include "progress_record.h"
 #include "text_box_view.h"
 
 using namespace kes;
@@ -333,6 +334,32 @@ class TestFrmMain : public QObject {
     QVERIFY(!ReadAll(result).isEmpty());
     QVERIFY(ReadAll(result) == ReadAll(plainResult));
     QVERIFY(ReadAll(stations) == ReadAll(plainStations));
+  }
+
+  // Each save shows the bar with the number of rows it visits as its
+  // maximum and each row's number before the row: the fixture's 2 targets
+  // for "Save result", its 3 stations for "Save accuracy".
+  void savesShowTheRowsTheyVisit_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Save result") << "Command4" << "1 of 2; 2 of 2; 0 of 2, hidden";
+    QTest::newRow("Save accuracy") << "Command5" << "1 of 3; 2 of 3; 3 of 3; 0 of 3, hidden";
+  }
+
+  void savesShowTheRowsTheyVisit() {
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Command3->click();
+    QPushButton* save = f.findChild<QPushButton*>(command);
+    QVERIFY(save && save->isEnabled());
+    const QString out = dir_.filePath("saved.csv");
+    Answer({out});
+    const kes::testing::ProgressRecord bar(f.ProgressBar1);
+    save->click();  // "Save accuracy" is clicked by the test alone: never visible
+    QVERIFY(QFile::exists(out));
+    QCOMPARE(bar.Shown(), shown);
   }
 
   void referenceImportFitsTheMap() {
