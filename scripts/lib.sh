@@ -66,6 +66,54 @@ kes_jobs() {
   echo $(( cores > 0 ? cores : 1 ))
 }
 
+# kes_ctest DIR [ctest options...]: runs the tests of a build folder, then
+# names every test that skipped itself and why: GoogleTest's GTEST_SKIP
+# (ctest counts the test as not run, without the reason) and Qt Test's QSKIP
+# (ctest counts the binary as passed). The reasons are in no output ctest
+# shows, so they are read from its log of the run, which holds each test's
+# whole output. Returns ctest's status.
+kes_ctest() {
+  local dir=$1; shift
+  local status=0
+  (cd "$dir" && ctest "$@") || status=$?
+  kes_report_skipped "$dir"
+  return "$status"
+}
+
+# kes_report_skipped DIR: the skipped tests of the last ctest run in DIR,
+# one line each: the test, then the reason its skip gave.
+kes_report_skipped() {
+  local log=$1/Testing/Temporary/LastTest.log
+  [ -f "$log" ] || return 0
+  local skipped
+  skipped=$(awk '
+    /^[0-9]+\/[0-9]+ Test: / { test = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", test); next }
+    /^Output:$/ { output = 1; next }
+    /^<end of output>$/ { output = 0; reasons = 0; next }
+    !output { next }
+    # GoogleTest: "file:line: Skipped", the reason on the lines up to
+    # "[  SKIPPED ]".
+    reasons {
+      if ($0 ~ /^\[  SKIPPED \]/) {
+        print "  " test ": " (reason == "" ? "(no reason given)" : reason)
+        reasons = 0
+      } else {
+        reason = reason (reason == "" ? "" : " ") $0
+      }
+      next
+    }
+    /: Skipped$/ { reasons = 1; reason = ""; next }
+    # Qt Test: "SKIP   : Class::function(row) reason".
+    /^SKIP   : / { line = $0; sub(/^SKIP   : /, "", line); print "  " test ": " line }
+  ' "$log")
+  if [ -n "$skipped" ]; then
+    echo "Tests skipped in $1:"
+    echo "$skipped"
+  else
+    echo "No test skipped in $1."
+  fi
+}
+
 # kes_configure DIR [cmake options...]
 kes_configure() {
   local dir=$1; shift

@@ -67,8 +67,7 @@ void FrmCorrel::BuildControls() {
   QFont windowFont("Arial");
   windowFont.setPointSizeF(8.25);
   setFont(windowFont);
-  setFixedSize(TwipsRect(this, 0, 0, 3945, 4080).size());
-  move(TwipsRect(this, 8175, 5370, 0, 0).topLeft());
+  PlaceWindow(this, this, {8175, 5370, 3945, 4080});
 
   const QFont controlFont("Arial", 9);
   auto place = [&](QWidget* w, const char* name, double l, double t, double wd, double h) {

@@ -53,8 +53,7 @@ FrmHelp::FrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Help");
   setWindowIcon(KestruneIcon());
   setFont(QFont("Arial", 9));
-  setFixedSize(TwipsRect(this, 0, 0, 7980, 5040).size());
-  move(TwipsRect(this, 3120, 2310, 0, 0).topLeft());
+  PlaceWindow(this, this, {3120, 2310, 7980, 5040});
 
   auto* frame1 = new QGroupBox(" Reference data file format ", this);
   frame1->setObjectName("Frame1");

@@ -15,8 +15,7 @@ FrmMag::FrmMag(QWidget* parent) : QWidget(parent) {
   // pointer must show all the same.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setFont(QFont("Arial", 9));
-  setFixedSize(TwipsRect(this, 0, 0, 2790, 2775).size());
-  move(TwipsRect(this, 10890, 2445, 0, 0).topLeft());
+  PlaceWindow(this, this, {10890, 2445, 2790, 2775});
 
   Picture2 = new PictureBox(this);
   Picture2->setObjectName("Picture2");

@@ -125,10 +125,8 @@ void FrmMain::BuildControls() {
 
   client_ = new QWidget(this);
   client_->setObjectName("client");
-  client_->setFixedSize(TwipsX(MainLayout::ClientWidth), TwipsY(MainLayout::ClientHeight));
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(TwipsX(MainLayout::WindowLeft), TwipsY(MainLayout::WindowTop));
 
   auto place = [this](QWidget* w, const TwipsBox& box) { w->setGeometry(TwipsRect(this, box)); };
 
@@ -219,6 +217,9 @@ void FrmMain::BuildControls() {
   mnuRBTag->setObjectName("mnuRBTag");
   mnuCopyMap = mnuRBTag->addAction("Copy");
   mnuCopyMap->setObjectName("mnuCopyMap");
+  // Placed last: the window's size takes in the menu bar.
+  PlaceWindow(this, client_,
+              {MainLayout::WindowLeft, MainLayout::WindowTop, MainLayout::ClientWidth, MainLayout::ClientHeight});
 
   // The tab order of the layout; labels, the frame and the disabled boxes
   // never take the focus.

@@ -8,7 +8,8 @@
 
 namespace kes::MainLayout {
 
-// The window's place on the screen and its client area.
+// Where the window's frame stands on the screen, and the size of its client
+// area (below the caption and the menu bar).
 constexpr double WindowLeft = 405;
 constexpr double WindowTop = 1155;
 constexpr double ClientWidth = 13590;

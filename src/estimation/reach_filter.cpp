@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "estimation/estimation_method.h"
+#include "estimation/processor_features.h"
 
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -93,8 +94,6 @@ __attribute__((target("avx2"))) int KeepInReachFourByFour(const double* xs, cons
   }
   return kept + KeepInReachOneByOne(xs, ys, ids, c, c1, px, py, reachSquared, out + kept, squares + kept);
 }
-
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
@@ -113,14 +112,14 @@ void WeighSquares(double* values, int count, double exponent) {
 KeepInReachFunction KeepInReachOf(ReachVariant variant) {
   if (variant == ReachVariant::OneByOne) return KeepInReachOneByOne;
 #ifdef KES_REACH_AVX2
-  if (kHasAvx2) return KeepInReachFourByFour;
+  if (HasAvx2()) return KeepInReachFourByFour;
 #endif
   return nullptr;
 }
 
 KeepInReachFunction FastestKeepInReach() {
 #ifdef KES_REACH_AVX2
-  if (kHasAvx2) return KeepInReachFourByFour;
+  if (HasAvx2()) return KeepInReachFourByFour;
 #endif
   return KeepInReachOneByOne;
 }

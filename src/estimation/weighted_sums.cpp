@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "estimation/processor_features.h"
+
 namespace kes {
 
 namespace {
@@ -166,15 +168,6 @@ KES_WEIGHTED_SUMS(AddInTwosAvx2, Two, __attribute__((target("avx2"))))
 KES_WEIGHTED_SUMS(AddInFoursAvx2, Four, __attribute__((target("avx2"))))
 #endif
 #undef KES_WEIGHTED_SUMS
-
-bool HasAvx2() {
-#ifdef KES_SUMS_AVX2
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
 
 // The first Zen cores do an operation on four doubles as two on two, and
 // the same work then goes faster in vectors of two.

@@ -89,7 +89,7 @@ TEST(MarkIdentifiedStations, RedDiscsOnBothMaps) {
   const auto red = [](const MapSurface& s, double x, double y) {
     const QPointF p = s.ToPixel(x, y);
     return (s.Canvas().pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xffffffu) ==
-           (IdentifyMarkColor & 0xffffffu);
+           (qRgb(255, 0, 0) & 0xffffffu);
   };
   const auto d = MakePlotData({"P"}, {{"A", 5, 5, {0}, {0}}, {"B", 15, 10, {0}, {0}}});
   const struct {

@@ -63,6 +63,10 @@ TEST(PlotView, ReversedViewReflectsX) {
   EXPECT_EQ(ordinary.SurfaceX(10), 10);
 }
 
+// The dots' blue and the plot's white, as red, green and blue.
+constexpr QRgb Blue = qRgb(0, 0, 255) & 0xffffffu;
+constexpr QRgb White = qRgb(255, 255, 255) & 0xffffffu;
+
 // A plot of 300 pixels: with the range 0 to 30 a unit is exactly 10 pixels.
 class Scatter : public ::testing::Test {
  protected:
@@ -75,7 +79,7 @@ class Scatter : public ::testing::Test {
     int n = 0;
     for (int y = 0; y < plot.Canvas().height(); ++y)
       for (int x = 0; x < plot.Canvas().width(); ++x)
-        if ((plot.Canvas().pixel(x, y) & 0xffffffu) == ScatterDotColor) ++n;
+        if ((plot.Canvas().pixel(x, y) & 0xffffffu) == Blue) ++n;
     return n;
   }
   ScatterDrawing Draw(const testing::PlotData& d, const char* lo, const char* hi,
@@ -89,11 +93,11 @@ TEST_F(Scatter, DrawsEveryStationAndR) {
   const ScatterDrawing s = Draw(d, "0", "30");
   ASSERT_TRUE(s.View.has_value());
   EXPECT_EQ(plot.Scale(), (MapScale{0, 30, 30, -30}));
-  EXPECT_EQ(At(10, 10), ScatterDotColor & 0xffffffu);
-  EXPECT_EQ(At(20, 25), ScatterDotColor & 0xffffffu);
+  EXPECT_EQ(At(10, 10), Blue);
+  EXPECT_EQ(At(20, 25), Blue);
   // Radius 0.3 units = 3 pixels: 3.5 pixels away is background.
-  EXPECT_EQ(At(10.35, 10), MapWhite & 0xffffffu);
-  EXPECT_EQ(At(10.25, 10), ScatterDotColor & 0xffffffu);
+  EXPECT_EQ(At(10.35, 10), White);
+  EXPECT_EQ(At(10.25, 10), Blue);
   // Stations at -9999 are drawn off the view and take no part in R.
   EXPECT_EQ(RText(s.R), "1");
 }
@@ -120,7 +124,7 @@ TEST_F(Scatter, SearchesTheColumnFromTheListText) {
   const auto d = testing::MakePlotData({"Tmean", "Prec"}, {{"A", 0, 0, {1, 10}, {2, 20}},
                                                            {"B", 0, 0, {2, 20}, {3, 10}}});
   EXPECT_EQ(Draw(d, "0", "30", "Prec").SelectedCol, 7);
-  EXPECT_EQ(At(10, 20), ScatterDotColor & 0xffffffu);
+  EXPECT_EQ(At(10, 20), Blue);
   EXPECT_EQ(Draw(d, "0", "30", "nothing").SelectedCol, ColFirstParam);
 }
 
@@ -131,7 +135,7 @@ TEST_F(Scatter, LenientRangeTexts) {
   // Equal ends: a square around the number, the dots still drawn.
   const ScatterDrawing equal = Draw(d, "10", "10");
   EXPECT_EQ(equal.View, (PlotView{-40, 60, 100, -100}));
-  EXPECT_EQ(At(10, 10), ScatterDotColor & 0xffffffu);
+  EXPECT_EQ(At(10, 10), Blue);
   EXPECT_TRUE(equal.R.has_value());
 }
 
@@ -139,8 +143,8 @@ TEST_F(Scatter, FaultsEndTheDrawingQuietly) {
   // A value beyond the float range: the dots before it stay, R is not formed.
   const auto d = MakePairs({{10, 10}, {1e39, 20}, {20, 25}});
   const ScatterDrawing s = Draw(d, "0", "30");
-  EXPECT_EQ(At(10, 10), ScatterDotColor & 0xffffffu);
-  EXPECT_EQ(At(20, 25), MapWhite & 0xffffffu);
+  EXPECT_EQ(At(10, 10), Blue);
+  EXPECT_EQ(At(20, 25), White);
   EXPECT_FALSE(s.R.has_value());
 
   // A refused view keeps the previous scale and draws no dot.

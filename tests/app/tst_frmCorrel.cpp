@@ -25,6 +25,7 @@
 #include "app/frmMag.h"
 #include "app/map_display.h"
 #include "map/map_surface.h"
+#include "progress_record.h"
 #include "text_box_view.h"
 // The Qt Test binaries are built from one source each: the in-memory
 // datasets of the logic tests come in with it.
@@ -438,6 +439,21 @@ class TstFrmCorrel : public QObject {
     QVERIFY(f.readAll().startsWith("\"Tmean (Estimated)\""));
     QVERIFY(!main_->ProgressBar1->isVisible());
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // The bar counts every station, also D, which the matrix leaves out (no
+  // station within reach gives it an estimate): Max 5, Values 1 to 5, for
+  // four records.
+  void saveMatrixShowsEveryStationOnTheBar() {
+    ImportFixtureAndRun();
+    const QString path = dir_.filePath("matrix_progress.csv");
+    nextFile_ = path;
+    const kes::testing::ProgressRecord bar(main_->ProgressBar1);
+    Correl()->mnuSave->trigger();
+    QCOMPARE(bar.Shown(), QString("1 of 5; 2 of 5; 3 of 5; 4 of 5; 5 of 5; 0 of 5, hidden"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().count("\r\n"), 1 + 4);
   }
 
   void copyPutsThePlotOnTheClipboard() {

@@ -20,12 +20,15 @@
 #include <random>
 
 #include "app/common_dialog.h"
+#include "app/frmCorrel.h"
 #include "app/frmHelp.h"
+#include "app/frmMag.h"
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "estimation/estimation_method.h"
 #include "estimation/result_file.h"
 #include "map/map_surface.h"
+#include "progress_record.h"
 #include "text_box_view.h"
 
 using namespace kes;
@@ -333,6 +336,32 @@ class TestFrmMain : public QObject {
     QVERIFY(!ReadAll(result).isEmpty());
     QVERIFY(ReadAll(result) == ReadAll(plainResult));
     QVERIFY(ReadAll(stations) == ReadAll(plainStations));
+  }
+
+  // Each save shows the bar with the number of rows it visits as its
+  // maximum and each row's number before the row: the fixture's 2 targets
+  // for "Save result", its 3 stations for "Save accuracy".
+  void savesShowTheRowsTheyVisit_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Save result") << "Command4" << "1 of 2; 2 of 2; 0 of 2, hidden";
+    QTest::newRow("Save accuracy") << "Command5" << "1 of 3; 2 of 3; 3 of 3; 0 of 3, hidden";
+  }
+
+  void savesShowTheRowsTheyVisit() {
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Command3->click();
+    QPushButton* save = f.findChild<QPushButton*>(command);
+    QVERIFY(save && save->isEnabled());
+    const QString out = dir_.filePath("saved.csv");
+    Answer({out});
+    const kes::testing::ProgressRecord bar(f.ProgressBar1);
+    save->click();  // "Save accuracy" is clicked by the test alone: never visible
+    QVERIFY(QFile::exists(out));
+    QCOMPARE(bar.Shown(), shown);
   }
 
   void referenceImportFitsTheMap() {
@@ -667,6 +696,52 @@ class TestFrmMain : public QObject {
     QVERIFY(!f.MagFormIfExists() && !f.CorrelFormIfExists() && !f.HelpFormIfExists());
     QVERIFY(!f.Command4->isEnabled());  // CloseAccuracyWindow ran
     QCOMPARE(PixelAt(f, 14, 49), qRgb(255, 255, 255) & 0xffffffu);  // CloseMagnifier rebuilt the map
+  }
+
+  // One rule for the four windows: the frame's corner where the layout puts
+  // the window, the client area (below the caption and any menu bar) of the
+  // layout's size, and that size already before the window is first shown.
+  // Qt puts the frame at the place only then: a window it sizes as it shows
+  // it gets its client area there, under a window manager a caption lower.
+  // At 96 DPI, in pixels.
+  void windowsTakeTheirPlaceBeforeTheyShow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("main") << "frmMain" << QPoint(27, 77) << QSize(906, 364);
+    QTest::newRow("magnifier") << "frmMag" << QPoint(726, 163) << QSize(186, 185);
+    QTest::newRow("accuracy") << "frmCorrel" << QPoint(545, 358) << QSize(263, 272);
+    QTest::newRow("help") << "frmHelp" << QPoint(208, 154) << QSize(532, 336);
+  }
+
+  void windowsTakeTheirPlaceBeforeTheyShow() {
+    QFETCH(QString, window);
+    QFETCH(QPoint, corner);
+    QFETCH(QSize, client);
+    std::unique_ptr<QWidget> w;
+    QWidget* clientArea = nullptr;
+    if (window == "frmMain") {
+      auto main = std::make_unique<FrmMain>();
+      clientArea = main->centralWidget();
+      w = std::move(main);
+    } else if (window == "frmMag") {
+      w = std::make_unique<FrmMag>();
+    } else if (window == "frmCorrel") {
+      w = std::make_unique<FrmCorrel>(State(), FrmCorrel::MainWindowHooks{});
+    } else {
+      w = std::make_unique<FrmHelp>();
+    }
+    if (clientArea == nullptr) clientArea = w.get();
+    if (w->logicalDpiX() != 96 || w->logicalDpiY() != 96) QSKIP("screen is not at 96 DPI");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->pos(), corner);
+    QCOMPARE(clientArea->size(), client);
+    const QSize before = w->size();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->size(), before);
+    QCOMPARE(w->frameGeometry().topLeft(), corner);
+    QCOMPARE(clientArea->size(), client);
   }
 
   void helpShowsOneWindowAndCloses() {

@@ -31,6 +31,9 @@ namespace {
 constexpr std::int64_t MB = std::int64_t{1} << 20;
 constexpr std::int64_t GB = std::int64_t{1} << 30;
 
+// Under AddressSanitizer the test below is skipped, and so are its helpers.
+#if !defined(__SANITIZE_ADDRESS__)
+
 // A number from /proc/self/<file>, on the line that starts with `key`; -1 when
 // there is none.
 std::int64_t ProcValue(const char* file, const std::string& key) {
@@ -117,6 +120,8 @@ pid_t KeepGrowing(const std::string& path, std::int64_t from) {
   }
   ::_exit(0);
 }
+
+#endif
 
 TEST(BoundedMemory, EndlessAndHugeInputsFailWithoutBeingHeld) {
 #if defined(__SANITIZE_ADDRESS__)

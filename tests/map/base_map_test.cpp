@@ -14,7 +14,13 @@ QRgb At(const MapSurface& s, double x, double y) {
   return s.Canvas().pixel(static_cast<int>(p.x()), static_cast<int>(p.y())) & 0xffffffu;
 }
 
-constexpr QRgb Rgb(QRgb c) { return c & 0xffffffu; }
+// The map's colours, as red, green and blue.
+constexpr QRgb Rgb(int red, int green, int blue) { return qRgb(red, green, blue) & 0xffffffu; }
+constexpr QRgb White = Rgb(255, 255, 255);
+constexpr QRgb Grey = Rgb(126, 126, 126);
+constexpr QRgb Green = Rgb(0, 255, 0);
+constexpr QRgb Yellow = Rgb(255, 255, 0);
+constexpr QRgb Orange = Rgb(255, 100, 0);
 
 const MapScale Alps{5, 50, 10, -5};  // 10 by 5 degrees
 
@@ -36,11 +42,11 @@ TEST(DrawMapBackground, DrawsEveryBlockInOutlineGreyAndCommits) {
       continue;
     }
     const OutlineSegment& first = segments.front();
-    EXPECT_EQ(At(s, first.Lon1, first.Lat1), Rgb(OutlineColor)) << "block " << block;
+    EXPECT_EQ(At(s, first.Lon1, first.Lat1), Grey) << "block " << block;
   }
   // The rest of the map is white: the back colour became white and the red
   // canvas was cleared.
-  EXPECT_EQ(At(s, -179.9, 89.9), Rgb(MapWhite));
+  EXPECT_EQ(At(s, -179.9, 89.9), White);
   EXPECT_TRUE(s.HasBackground());
 }
 
@@ -54,11 +60,11 @@ TEST(DrawBaseMap, WhiteOutlineAndGreenStationsCommitted) {
   ASSERT_TRUE(DrawBaseMap(s, Alps, ref));
   EXPECT_EQ(s.Scale(), (MapScale{5, 50, 10, -5}));
   s.Clear();
-  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(StationColor));
-  EXPECT_EQ(At(s, 7.2, 46.0), Rgb(StationColor));  // radius 0.25 degrees = 10 pixels
-  EXPECT_EQ(At(s, 7.3, 46.0), Rgb(MapWhite));
-  EXPECT_EQ(At(s, 12.5, 48.0), Rgb(StationColor));
-  EXPECT_EQ(At(s, 10.0, 49.0), Rgb(MapWhite));
+  EXPECT_EQ(At(s, 7.0, 46.0), Green);
+  EXPECT_EQ(At(s, 7.2, 46.0), Green);  // radius 0.25 degrees = 10 pixels
+  EXPECT_EQ(At(s, 7.3, 46.0), White);
+  EXPECT_EQ(At(s, 12.5, 48.0), Green);
+  EXPECT_EQ(At(s, 10.0, 49.0), White);
 }
 
 // Extent boxes that describe no box: no height, no width, an edge beyond a
@@ -98,23 +104,23 @@ TEST(DrawTargets, YellowDotsWithOrangeOutlineAboveTheStationsNotCommitted) {
   ASSERT_TRUE(s.FilledBox(8, 49, 9, 48, qRgb(255, 0, 0)));  // a highlight
   ASSERT_TRUE(DrawTargets(s, Alps, targets));
   // The target on the station covers it: yellow inside, orange rim.
-  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(TargetFillColor));
-  EXPECT_EQ(At(s, 7.24, 46.0), Rgb(TargetOutlineColor));
-  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(TargetFillColor));
-  EXPECT_EQ(At(s, 12.5, 48.0), Rgb(StationColor));
-  EXPECT_EQ(At(s, 8.5, 48.5), Rgb(MapWhite));  // the highlight is gone
+  EXPECT_EQ(At(s, 7.0, 46.0), Yellow);
+  EXPECT_EQ(At(s, 7.24, 46.0), Orange);
+  EXPECT_EQ(At(s, 9.0, 47.0), Yellow);
+  EXPECT_EQ(At(s, 12.5, 48.0), Green);
+  EXPECT_EQ(At(s, 8.5, 48.5), White);  // the highlight is gone
 
   // Twice is once; a Clear drops the targets, the stations stay.
   const QImage once = s.Canvas();
   ASSERT_TRUE(DrawTargets(s, Alps, targets));
   EXPECT_EQ(s.Canvas(), once);
   s.Clear();
-  EXPECT_EQ(At(s, 7.0, 46.0), Rgb(StationColor));
-  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(MapWhite));
+  EXPECT_EQ(At(s, 7.0, 46.0), Green);
+  EXPECT_EQ(At(s, 9.0, 47.0), White);
 
   // No targets: only the Clear.
   ASSERT_TRUE(DrawTargets(s, Alps, TargetDataset{}));
-  EXPECT_EQ(At(s, 9.0, 47.0), Rgb(MapWhite));
+  EXPECT_EQ(At(s, 9.0, 47.0), White);
 }
 
 }  // namespace

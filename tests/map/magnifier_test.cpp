@@ -58,6 +58,14 @@ MapSurface TenPixelsPerDegree() {
   return s;
 }
 
+// The maps' colours, as red, green and blue.
+constexpr QRgb Rgb(int red, int green, int blue) { return qRgb(red, green, blue) & 0xffffff; }
+constexpr QRgb White = Rgb(255, 255, 255);
+constexpr QRgb Grey = Rgb(126, 126, 126);
+constexpr QRgb Green = Rgb(0, 255, 0);
+constexpr QRgb Yellow = Rgb(255, 255, 0);
+constexpr QRgb Red = Rgb(255, 0, 0);
+
 std::vector<int> RowsOfColour(const QImage& img, int column, QRgb colour) {
   std::vector<int> rows;
   for (int y = 0; y < img.height(); ++y)
@@ -69,14 +77,14 @@ TEST(DrawFootprint, GreyBoxCommittedIntoTheBackground) {
   MapSurface main = TenPixelsPerDegree();
   ASSERT_TRUE(DrawFootprint(main, 10.0f, 20.0f, 3.0));
   main.Clear();  // the box survives a clear: it is background now
-  const std::vector<int> rows = RowsOfColour(main.Canvas(), 100, FootprintColor);
+  const std::vector<int> rows = RowsOfColour(main.Canvas(), 100, Grey);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(rows[0], 164, 1);  // y = 23.6
   EXPECT_NEAR(rows[1], 236, 1);  // y = 16.4
   const std::vector<int> cols = [&] {
     std::vector<int> c;
     for (int x = 0; x < 400; ++x)
-      if ((main.Canvas().pixel(x, 200) & 0xffffff) == (FootprintColor & 0xffffff)) c.push_back(x);
+      if ((main.Canvas().pixel(x, 200) & 0xffffff) == Grey) c.push_back(x);
     return c;
   }();
   ASSERT_EQ(cols.size(), 2u);
@@ -93,7 +101,7 @@ TEST(DrawFootprint, CornersAreFloatDegrees) {
   ASSERT_TRUE(main.SetScale(MapScale{0.0f, 20.0f, 20.0f, -20.0f}));
   main.Wipe();
   ASSERT_TRUE(DrawFootprint(main, 10.0f, 10.0f, 3.0));
-  EXPECT_EQ(RowsOfColour(main.Background(), 100, FootprintColor), (std::vector<int>{63, 135}));
+  EXPECT_EQ(RowsOfColour(main.Background(), 100, Grey), (std::vector<int>{63, 135}));
 }
 
 // Sites in the open Pacific, where the outline draws nothing near the view.
@@ -122,15 +130,15 @@ TEST(DrawMagnifierView, ShowsLoadedSitesAtTheMagnifierDotSizeAndCommits) {
   ASSERT_TRUE(DrawMagnifierView(mag, *view, 3.0, {&sites.ref, nullptr}));
   EXPECT_EQ(mag.Scale(), *view);
   mag.Clear();
-  EXPECT_EQ(At(mag, Lon, Lat), StationColor & 0xffffff);
-  EXPECT_EQ(At(mag, Lon + 2.0, Lat + 2.0), MapWhite & 0xffffff);  // targets not loaded
-  EXPECT_EQ(At(mag, Lon + 0.2, Lat), MapWhite & 0xffffff);        // dot radius 0.15
-  EXPECT_EQ(At(mag, Lon - 3.5, Lat - 3.5), MapWhite & 0xffffff);
+  EXPECT_EQ(At(mag, Lon, Lat), Green);
+  EXPECT_EQ(At(mag, Lon + 2.0, Lat + 2.0), White);  // targets not loaded
+  EXPECT_EQ(At(mag, Lon + 0.2, Lat), White);        // dot radius 0.15
+  EXPECT_EQ(At(mag, Lon - 3.5, Lat - 3.5), White);
 
   ASSERT_TRUE(DrawMagnifierView(mag, *view, 3.0, {&sites.ref, &sites.targets}));
   mag.Clear();
-  EXPECT_EQ(At(mag, Lon + 2.0, Lat + 2.0), TargetFillColor & 0xffffff);
-  EXPECT_EQ(At(mag, Lon + 2.0 + 0.14, Lat + 2.0), MagnifierTargetOutline & 0xffffff);
+  EXPECT_EQ(At(mag, Lon + 2.0, Lat + 2.0), Yellow);
+  EXPECT_EQ(At(mag, Lon + 2.0 + 0.14, Lat + 2.0), Red);
 }
 
 // The magnifier draws the world outline as the main map does: at radius 3
@@ -150,8 +158,8 @@ TEST(DrawMagnifierView, DrawsTheOutlineInItsGrey) {
   ASSERT_TRUE(view);
   ASSERT_TRUE(DrawMagnifierView(mag, *view, 3.0, {}));
   mag.Clear();
-  EXPECT_EQ(At(mag, Coast.Lon2, Coast.Lat2), OutlineColor & 0xffffff);
-  EXPECT_EQ(At(mag, Coast.Lon2 - 2.5, Coast.Lat2 - 2.5), MapWhite & 0xffffff);
+  EXPECT_EQ(At(mag, Coast.Lon2, Coast.Lat2), Grey);
+  EXPECT_EQ(At(mag, Coast.Lon2 - 2.5, Coast.Lat2 - 2.5), White);
 }
 
 TEST(DrawMagnifierView, RefusedScaleDrawsAndCommitsNothing) {
@@ -180,13 +188,13 @@ TEST(DrawTargetHighlight, DotLineAndSearchCircleOnBothMaps) {
   TwoMaps maps;
   ASSERT_TRUE(DrawTargetHighlight(maps.main, maps.mag, 10.0f, 10.0f, 3.0));
   for (const MapSurface* s : {&maps.main, &maps.mag}) {
-    EXPECT_EQ(At(*s, 11.5, 10.0), HighlightColor & 0xffffff);  // the eastward line
-    EXPECT_EQ(At(*s, 10.0, 13.0), HighlightColor & 0xffffff);  // search circle, north
-    EXPECT_EQ(At(*s, 8.5, 10.0), MapWhite & 0xffffff);         // no line westward
+    EXPECT_EQ(At(*s, 11.5, 10.0), Red);   // the eastward line
+    EXPECT_EQ(At(*s, 10.0, 13.0), Red);   // search circle, north
+    EXPECT_EQ(At(*s, 8.5, 10.0), White);  // no line westward
   }
-  EXPECT_EQ(At(maps.main, 9.8, 10.0), HighlightColor & 0xffffff);  // dot of 0.25
-  EXPECT_EQ(At(maps.mag, 9.8, 10.0), MapWhite & 0xffffff);         // dot of 0.15
-  EXPECT_EQ(At(maps.mag, 9.9, 10.0), HighlightColor & 0xffffff);
+  EXPECT_EQ(At(maps.main, 9.8, 10.0), Red);   // dot of 0.25
+  EXPECT_EQ(At(maps.mag, 9.8, 10.0), White);  // dot of 0.15
+  EXPECT_EQ(At(maps.mag, 9.9, 10.0), Red);
 }
 
 TEST(DrawTargetHighlight, UndrawableShapesAreLeftOut) {
@@ -201,15 +209,15 @@ TEST(DrawTargetHighlight, UndrawableShapesAreLeftOut) {
   for (const Case& c : cases) {
     TwoMaps maps;
     EXPECT_TRUE(DrawTargetHighlight(maps.main, maps.mag, 10.0f, 10.0f, c.radius)) << c.name;
-    EXPECT_EQ(At(maps.main, 10.0, 10.0), HighlightColor & 0xffffff) << c.name;  // the map's dot
-    EXPECT_EQ(At(maps.main, 10.0, 13.0), MapWhite & 0xffffff) << c.name;  // no search circle
-    EXPECT_EQ(At(maps.mag, 10.0, 9.85), MapWhite & 0xffffff) << c.name;    // no magnifier dot
+    EXPECT_EQ(At(maps.main, 10.0, 10.0), Red) << c.name;    // the map's dot
+    EXPECT_EQ(At(maps.main, 10.0, 13.0), White) << c.name;  // no search circle
+    EXPECT_EQ(At(maps.mag, 10.0, 9.85), White) << c.name;   // no magnifier dot
   }
   // A negative radius still draws its line, pointing west; no circle.
   TwoMaps maps;
   ASSERT_TRUE(DrawTargetHighlight(maps.main, maps.mag, 10.0f, 10.0f, -3.0));
-  EXPECT_EQ(At(maps.main, 8.5, 10.0), HighlightColor & 0xffffff);
-  EXPECT_EQ(At(maps.mag, 8.5, 10.0), HighlightColor & 0xffffff);
+  EXPECT_EQ(At(maps.main, 8.5, 10.0), Red);
+  EXPECT_EQ(At(maps.mag, 8.5, 10.0), Red);
 }
 
 }  // namespace

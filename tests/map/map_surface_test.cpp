@@ -12,6 +12,7 @@ namespace {
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb Blue = qRgb(0, 0, 255);
 constexpr QRgb Grey = qRgb(126, 126, 126);
+constexpr QRgb White = qRgb(255, 255, 255) & 0xffffffu;
 
 QRgb At(const MapSurface& s, int x, int y) { return s.Canvas().pixel(x, y) & 0xffffffu; }
 
@@ -140,7 +141,7 @@ TEST(MapSurfaceLayers, ClearAndCommitKeepTheCanvasMemory) {
     s.Clear();
     EXPECT_EQ(s.Canvas().constBits(), canvas);
     EXPECT_EQ(At(s, 10, 10), Grey & 0xffffffu);
-    EXPECT_EQ(At(s, 60, 25), MapWhite & 0xffffffu);
+    EXPECT_EQ(At(s, 60, 25), White);
     ASSERT_TRUE(s.Circle(0, 0, 20, Red, Blue));
     EXPECT_EQ(s.Canvas().constBits(), canvas);
   }
@@ -192,7 +193,7 @@ TEST(MapSurfaceBox, OutlineAndFilled) {
   ASSERT_TRUE(s.Box(10.5, 89.5, 20.5, 79.5, Red));  // pixels 10..20, rows 10..20
   EXPECT_EQ(At(s, 10, 10), Red & 0xffffffu);
   EXPECT_EQ(At(s, 20, 20), Red & 0xffffffu);
-  EXPECT_EQ(At(s, 15, 15), MapWhite & 0xffffffu);
+  EXPECT_EQ(At(s, 15, 15), White);
   EXPECT_EQ(CountColor(s.Canvas(), Red), 40);
   ASSERT_TRUE(s.FilledBox(10.5, 89.5, 20.5, 79.5, Blue));
   EXPECT_EQ(CountColor(s.Canvas(), Blue), 121);
@@ -209,12 +210,12 @@ TEST(MapSurfaceCircle, RadiusInXUnitsOutlineAndFill) {
   EXPECT_EQ(At(s, 119, 50), Red & 0xffffffu);   // right edge
   EXPECT_EQ(At(s, 100, 30), Red & 0xffffffu);   // top edge 20 pixels up
   EXPECT_EQ(At(s, 100, 69), Red & 0xffffffu);
-  EXPECT_EQ(At(s, 100, 25), MapWhite & 0xffffffu);
+  EXPECT_EQ(At(s, 100, 25), White);
 
   // No fill: the inside stays as it was.
   s.Clear();
   ASSERT_TRUE(s.Circle(50, 50, 10, Red, std::nullopt));
-  EXPECT_EQ(At(s, 100, 50), MapWhite & 0xffffffu);
+  EXPECT_EQ(At(s, 100, 50), White);
 
   // A dot far smaller than a pixel still shows.
   s.Clear();
@@ -317,7 +318,7 @@ TEST(MapSurfaceSize, ResizeKeepsTopLeftAndNotifiesOnce) {
   EXPECT_EQ(changed, 2);
   EXPECT_EQ(s.PixelSize(), QSize(20, 5));
   EXPECT_EQ(At(s, 0, 0), Red & 0xffffffu);
-  EXPECT_EQ(At(s, 15, 0), MapWhite & 0xffffffu);
+  EXPECT_EQ(At(s, 15, 0), White);
   // The scale stays; the mapping follows the new size.
   EXPECT_DOUBLE_EQ(s.ToPixel(10, 0).x(), 20.0);
 
@@ -356,7 +357,7 @@ TEST(MapSurfaceRatio, TwiceThePixelsTheSameShapes) {
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 400; ++x) {
       const QRgb c = At(one, x, y);
-      if (c == (MapWhite & 0xffffffu)) continue;
+      if (c == White) continue;
       ++shapes;
       bool found = false;
       for (int dy = 0; dy < 2; ++dy)
@@ -392,7 +393,7 @@ TEST(MapSurfaceRatio, TwiceThePixelsTheSameShapes) {
   EXPECT_EQ(At(two, static_cast<int>(two.ToPixel(31.9, 5).x()), static_cast<int>(two.ToPixel(0, 5).y())),
             Red & 0xffffffu);
   EXPECT_EQ(At(two, static_cast<int>(two.ToPixel(32.1, 5).x()), static_cast<int>(two.ToPixel(0, 5).y())),
-            MapWhite & 0xffffffu);
+            White);
   // Smaller than a pixel: one logical pixel, two by two.
   const auto redNear = [](const MapSurface& s, double x, double y) {
     const QPointF p = s.ToPixel(x, y);

@@ -21,6 +21,10 @@ MapSurface WorldSurface() {
   return s;
 }
 
+// The outline's grey and the map's white, as red, green and blue.
+constexpr QRgb Grey = qRgb(126, 126, 126) & 0xffffff;
+constexpr QRgb White = qRgb(255, 255, 255) & 0xffffff;
+
 QRgb PixelAt(const MapSurface& s, double lon, double lat) {
   const QPointF p = s.ToPixel(lon, lat);
   const int x = std::min(static_cast<int>(std::floor(p.x())), s.Canvas().width() - 1);
@@ -32,16 +36,15 @@ TEST(OutlineDrawing, AntarcticaOnTheWorldMap) {
   MapSurface s = WorldSurface();
   OutlineLines lines(s);
   ASSERT_TRUE(DrawOutlineAntarctica(lines));
-  const QRgb grey = OutlineColor & 0xffffff;
   // the first line starts on the left edge, the 513th ends on the right edge
-  EXPECT_EQ(PixelAt(s, -180.0, -83.83), grey);
-  EXPECT_EQ(PixelAt(s, 179.99, -83.83), grey);
+  EXPECT_EQ(PixelAt(s, -180.0, -83.83), Grey);
+  EXPECT_EQ(PixelAt(s, 179.99, -83.83), Grey);
   // the coast of Peru, and open sea west of it
-  EXPECT_EQ(PixelAt(s, -80.08, 0.0), grey);
-  EXPECT_EQ(PixelAt(s, -100.0, -20.0), MapWhite & 0xffffff);
+  EXPECT_EQ(PixelAt(s, -80.08, 0.0), Grey);
+  EXPECT_EQ(PixelAt(s, -100.0, -20.0), White);
   // nothing north of the equator
   for (int y = 0; y < 179; ++y)
-    for (int x = 0; x < 720; ++x) ASSERT_EQ(s.Canvas().pixel(x, y) & 0xffffff, MapWhite & 0xffffff) << x << "," << y;
+    for (int x = 0; x < 720; ++x) ASSERT_EQ(s.Canvas().pixel(x, y) & 0xffffff, White) << x << "," << y;
 }
 
 TEST(OutlineDrawing, EachRoutineDrawsItsOwnBlock) {
@@ -56,7 +59,7 @@ TEST(OutlineDrawing, EachRoutineDrawsItsOwnBlock) {
     MapSurface byTable = WorldSurface();
     OutlineLines lines(byRoutine);
     ASSERT_TRUE(routines[b - 1](lines)) << b;
-    for (const OutlineSegment& g : OutlineBlock(b)) ASSERT_TRUE(byTable.Line(g.Lon1, g.Lat1, g.Lon2, g.Lat2, OutlineColor));
+    for (const OutlineSegment& g : OutlineBlock(b)) ASSERT_TRUE(byTable.Line(g.Lon1, g.Lat1, g.Lon2, g.Lat2, Grey));
     EXPECT_EQ(byRoutine.Canvas(), byTable.Canvas()) << "block " << b;
   }
 }
@@ -67,8 +70,8 @@ TEST(OutlineDrawing, StopsAtTheFirstRefusedLine) {
   MapSurface s = WorldSurface();
   OutlineLines lines(s);
   EXPECT_FALSE(DrawOutlineSegments(lines, segs));
-  EXPECT_EQ(PixelAt(s, 0.0, 40.0), OutlineColor & 0xffffff);
-  EXPECT_EQ(PixelAt(s, 0.0, -40.0), MapWhite & 0xffffff);
+  EXPECT_EQ(PixelAt(s, 0.0, 40.0), Grey);
+  EXPECT_EQ(PixelAt(s, 0.0, -40.0), White);
 }
 
 }  // namespace
