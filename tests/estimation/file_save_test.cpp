@@ -3,7 +3,6 @@
 // whose extended attributes and access control list must survive.
 
 #include "estimation/file_save.h"
-#include "estimation/record_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,52 +37,59 @@ using test::Mode;
 using test::ReadBytes;
 using test::WriteBytes;
 
-const Record Header{std::string("h")};
+// About `size` bytes of numbered lines of 1,000 bytes, each filled out with
+// `fill`.
+std::string Lines(std::size_t size, const char* label, char fill) {
+  std::string bytes;
+  bytes.reserve(size + 1000);
+  for (int line = 1; bytes.size() < size; ++line) {
+    const std::size_t start = bytes.size();
+    bytes.append(label).append(" ").append(std::to_string(line)).append(" ");
+    bytes.append(998 - (bytes.size() - start), fill).append("\r\n");
+  }
+  return bytes;
+}
 
-// Rows of 1,000 bytes, each of one letter: `letter` in every row where one
-// is given, else the letters in turn.
-RowMaker LetterRows(char letter = 0) {
-  return [letter](int r) -> std::optional<Record> {
-    return Record{std::string(996, letter != 0 ? letter : static_cast<char>('a' + r % 26))};
+std::string EarlierContent(std::size_t size) { return Lines(size, "earlier line", '.'); }
+
+// A content writer that writes the bytes a piece of 8 KB at a time, as rows
+// are formed, calling `beforePiece` with each piece's number from 1.
+constexpr std::size_t PieceBytes = 8192;
+ContentWriter InPieces(const std::string& bytes, std::function<void(int piece)> beforePiece = {}) {
+  return [&bytes, beforePiece](FileSink& sink) {
+    int piece = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += PieceBytes) {
+      if (beforePiece) beforePiece(++piece);
+      if (!sink.Write(std::string_view(bytes).substr(at, PieceBytes))) return false;
+    }
+    return true;
   };
 }
 
-std::string Content(int rowCount, const RowMaker& rows) {
-  std::string bytes = RecordLine(Header);
-  for (int r = 1; r <= rowCount; ++r) bytes += RecordLine(*rows(r));
-  return bytes;
+int PieceCount(const std::string& bytes) {
+  return static_cast<int>((bytes.size() + PieceBytes - 1) / PieceBytes);
 }
 
-// About `size` bytes of numbered lines, unlike any content saved here.
-std::string EarlierContent(std::size_t size) {
-  std::string bytes;
-  bytes.reserve(size + 64);
-  for (int line = 0; bytes.size() < size; ++line)
-    bytes += "earlier line " + std::to_string(line) + ", kept until a save replaces it whole\r\n";
-  return bytes;
+// A save's outcome as a child process's exit code, and back: 0 saved, else
+// 1 + the error.
+int ExitCode(const SaveOutcome& outcome) { return outcome ? 0 : 1 + static_cast<int>(outcome.error()); }
+
+SaveOutcome OutcomeOf(int status) {
+  if (!WIFEXITED(status)) return SaveOutcome(SaveError::Other, -1);
+  return WEXITSTATUS(status) == 0 ? SaveOutcome() : SaveOutcome(static_cast<SaveError>(WEXITSTATUS(status) - 1));
 }
 
-// The status of a child process that ran `body` and ended with its result.
-int InChild(const std::function<bool()>& body) {
+// The status of a child process that ran `body` and exited with its code.
+int InChild(const std::function<int()>& body) {
   const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body() ? 0 : 1);
+  if (pid == 0) ::_exit(body());
   int status = -1;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   return status;
 }
 
-bool Saved(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-
-// The outcome of a save run in a child process, told by its exit status.
-SaveOutcome InChildProcess(const std::function<SaveOutcome()>& save) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const SaveOutcome outcome = save();
-    ::_exit(outcome ? 0 : 1 + static_cast<int>(outcome.error()));
-  }
-  int status = -1;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return SaveOutcome(SaveError::Other, -1);
-  return WEXITSTATUS(status) == 0 ? SaveOutcome() : SaveOutcome(static_cast<SaveError>(WEXITSTATUS(status) - 1));
+SaveOutcome SavedInChild(const std::function<SaveOutcome()>& save) {
+  return OutcomeOf(InChild([&] { return ExitCode(save()); }));
 }
 
 const char* ErrorName(const SaveOutcome& outcome) { return outcome ? "saved" : SaveErrorName(outcome.error()); }
@@ -97,15 +103,16 @@ struct PlantedSteps {
 };
 
 // A kill, a crash or a power cut can end the program at any moment of a
-// save. Here a child process saves 24 MB and is killed as it reaches one row
-// or another of it: whether the save replaces the file or writes it in place
-// (a file with a second name), the file holds either its earlier content or
-// the whole new one, never a mix, and nothing else is left in the folder.
+// save. Here a child process saves 24 MB and is killed as it reaches one
+// piece or another of its content: whether the save replaces the file or
+// writes it in place (a file with a second name), the file holds either its
+// earlier content or the whole new one, never a mix, and nothing else is left
+// in the folder.
 TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
-  constexpr int RowCount = 24000;
-  const RowMaker rows = LetterRows();
   const std::string earlier = EarlierContent(std::size_t{24} << 20);
-  const std::string saved = Content(RowCount, rows);
+  // A little shorter, so that a file written in place is cut.
+  const std::string saved = Lines((std::size_t{24} << 20) - 65536, "new line", 'n');
+  const int pieces = PieceCount(saved);
   QTemporaryDir dir;
   struct Way {
     const char* name;
@@ -122,23 +129,26 @@ TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
       ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
     }
     const QStringList entries = Entries(folder);
-    // Eight moments from the first row to the last, then a save left alone.
-    constexpr int Moments = 8;
+    // Twelve moments from the first piece to the last, then a save left
+    // alone.
+    constexpr int Moments = 12;
     for (int moment = 0; moment <= Moments; ++moment) {
-      const int killRow = moment == Moments ? 0 : 1 + moment * (RowCount - 1) / (Moments - 1);
-      SCOPED_TRACE(killRow == 0 ? std::string("not killed") : "killed at row " + std::to_string(killRow));
+      const int killPiece = moment == Moments ? 0 : 1 + moment * (pieces - 1) / (Moments - 1);
+      SCOPED_TRACE(killPiece == 0 ? std::string("not killed")
+                                  : "killed at piece " + std::to_string(killPiece) + " of " +
+                                        std::to_string(pieces));
       const int status = InChild([&] {
-        return static_cast<bool>(WriteRecordFile(path, Header, RowCount, rows, [killRow](int row, int) {
-          if (row == killRow) ::raise(SIGKILL);
-        }));
+        return ExitCode(SaveFile(path, InPieces(saved, [killPiece](int piece) {
+          if (piece == killPiece) ::raise(SIGKILL);
+        })));
       });
-      if (killRow != 0) {
+      if (killPiece != 0) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
       } else {
-        EXPECT_TRUE(Saved(status)) << "status " << status;
+        EXPECT_STREQ(ErrorName(OutcomeOf(status)), "saved");
       }
       const bool holdsEarlier = FileHolds(path, earlier);
-      if (killRow == 0) {
+      if (killPiece == 0) {
         EXPECT_TRUE(FileHolds(path, saved));
       } else if (!holdsEarlier && !FileHolds(path, saved)) {
         ADD_FAILURE() << "neither the earlier file nor the new one: " << FileHolds(path, earlier).message();
@@ -150,7 +160,7 @@ TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
       // The next moment starts from the earlier file alone.
       for (const QString& name : Entries(folder))
         if (!entries.contains(name)) QFile::remove(folder + "/" + name);
-      if (killRow != 0 && !holdsEarlier) WriteBytes(path, earlier);
+      if (killPiece != 0 && !holdsEarlier) WriteBytes(path, earlier);
     }
   }
 }
@@ -166,13 +176,11 @@ TEST(SaveFile, TwoSavesOfOneFileAtOnce) {
   const std::string earlier = EarlierContent(std::size_t{6} << 20);
   WriteBytes(path, earlier);
   ASSERT_EQ(::link(qPrintable(path), qPrintable(dir.filePath("second.csv"))), 0);
-  constexpr int FirstRows = 8000;
-  constexpr int SecondRows = 4000;
-  const RowMaker firstRows = LetterRows('A');
-  const RowMaker secondRows = LetterRows('B');
+  const std::string firstContent = Lines(std::size_t{8} << 20, "first", 'A');
+  const std::string secondContent = Lines(std::size_t{4} << 20, "second", 'B');
 
-  // The second save runs whole while the first is half way through its
-  // rows.
+  // The second save runs whole while the first is half way through forming
+  // its content.
   int half[2];
   int go[2];
   ASSERT_EQ(::pipe(half), 0);
@@ -182,21 +190,19 @@ TEST(SaveFile, TwoSavesOfOneFileAtOnce) {
   if (first == 0) {
     ::close(half[0]);
     ::close(go[1]);
-    ::_exit(WriteRecordFile(path, Header, FirstRows, firstRows, [&](int row, int) {
-              if (row != FirstRows / 2) return;
-              char c = 'h';
-              if (::write(half[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(2);
-            })
-                ? 0
-                : 1);
+    const int middle = PieceCount(firstContent) / 2;
+    ::_exit(ExitCode(SaveFile(path, InPieces(firstContent, [&](int piece) {
+      if (piece != middle) return;
+      char c = 'h';
+      if (::write(half[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(100);
+    }))));
   }
   ::close(half[1]);
   ::close(go[0]);
   char c = 0;
   const bool halfWay = ::read(half[0], &c, 1) == 1;
-  const int second = halfWay ? InChild([&] {
-    return static_cast<bool>(WriteRecordFile(path, Header, SecondRows, secondRows));
-  }) : -1;
+  const SaveOutcome second =
+      halfWay ? SavedInChild([&] { return SaveFile(path, InPieces(secondContent)); }) : SaveError::Other;
   // The first goes on; had it ended already, no one reads this.
   [[maybe_unused]] const ssize_t sent = ::write(go[1], &c, 1);
   ::close(go[1]);
@@ -205,10 +211,10 @@ TEST(SaveFile, TwoSavesOfOneFileAtOnce) {
   ASSERT_EQ(::waitpid(first, &firstStatus, 0), first);
   ASSERT_TRUE(halfWay) << "the first save ended before its middle row";
 
-  if (Saved(firstStatus)) {
-    EXPECT_TRUE(FileHolds(path, Content(FirstRows, firstRows))) << "the first save ended last";
-  } else if (Saved(second)) {
-    EXPECT_TRUE(FileHolds(path, Content(SecondRows, secondRows))) << "only the second save succeeded";
+  if (OutcomeOf(firstStatus)) {
+    EXPECT_TRUE(FileHolds(path, firstContent)) << "the first save ended last";
+  } else if (second) {
+    EXPECT_TRUE(FileHolds(path, secondContent)) << "only the second save succeeded";
   } else {
     ADD_FAILURE() << "neither save succeeded";
   }
@@ -228,8 +234,8 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
   const Case cases[] = {{"held for 0.3 s", 300, true}, {"held for 2.5 s", 2500, false}};
   // Both contents shorter than the earlier one, so both saves cut the file.
   const std::string earlier = EarlierContent(64 * 1024);
-  const RowMaker firstRows = LetterRows('A');
-  const RowMaker secondRows = LetterRows('B');
+  const std::string firstContent = Lines(16 * 1024, "first", 'A');
+  const std::string secondContent = Lines(32 * 1024, "second", 'B');
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -252,25 +258,24 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
         ::usleep(static_cast<useconds_t>(c.holdMilliseconds) * 1000);
         return 0;
       });
-      ::_exit(WriteRecordFile(path, Header, 16, firstRows) ? 0 : 1);
+      ::_exit(ExitCode(SaveFile(path, InPieces(firstContent))));
     }
     ::close(held[1]);
     char h = 0;
     const bool holding = ::read(held[0], &h, 1) == 1;
     ::close(held[0]);
-    const SaveOutcome second = holding ? InChildProcess([&] {
-      return WriteRecordFile(path, Header, 32, secondRows);
-    }) : SaveOutcome(SaveError::Other);
+    const SaveOutcome second =
+        holding ? SavedInChild([&] { return SaveFile(path, InPieces(secondContent)); }) : SaveError::Other;
     int firstStatus = -1;
     ASSERT_EQ(::waitpid(first, &firstStatus, 0), first);
     ASSERT_TRUE(holding) << "the first save never reached its cut";
-    EXPECT_TRUE(Saved(firstStatus)) << "status " << firstStatus;
+    EXPECT_STREQ(ErrorName(OutcomeOf(firstStatus)), "saved");
     if (c.secondSaves) {
       EXPECT_STREQ(ErrorName(second), "saved");
-      EXPECT_TRUE(FileHolds(path, Content(32, secondRows)));
+      EXPECT_TRUE(FileHolds(path, secondContent));
     } else {
       EXPECT_STREQ(ErrorName(second), "InUse");
-      EXPECT_TRUE(FileHolds(path, Content(16, firstRows)));
+      EXPECT_TRUE(FileHolds(path, firstContent));
     }
   }
 }
@@ -299,8 +304,7 @@ TEST(SaveFile, LateFailuresKeepTheEarlierFile) {
   };
   // 200 KB, cut to the new content's 100 KB where written in place.
   const std::string earlier = EarlierContent(200 * 1024);
-  constexpr int Rows = 100;
-  const RowMaker rows = LetterRows();
+  const std::string content = Lines(100 * 1024, "new line", 'n');
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -321,12 +325,12 @@ TEST(SaveFile, LateFailuresKeepTheEarlierFile) {
         if (step == SaveStep::UnnamedFile && !c.unnamed) return EOPNOTSUPP;
         return step == c.failing ? EIO : 0;
       });
-      outcome = WriteRecordFile(path, Header, Rows, rows);
+      outcome = SaveFile(path, InPieces(content));
     }
     EXPECT_EQ(Entries(folder), entries);
     if (!c.failing) {
       EXPECT_STREQ(ErrorName(outcome), "saved");
-      EXPECT_TRUE(FileHolds(path, Content(Rows, rows)));
+      EXPECT_TRUE(FileHolds(path, content));
       continue;
     }
     EXPECT_STREQ(ErrorName(outcome), "DiskError");
@@ -400,8 +404,9 @@ TEST(SaveFile, AReplacedFileKeepsItsAccessControlListAndAttributes) {
   ASSERT_EQ(Mode(path), 0664);
   ASSERT_EQ(OwningGroupBits(path), 4);
 
-  ASSERT_TRUE(WriteRecordFile(path, Header, 2, LetterRows('x')));
-  EXPECT_EQ(ReadBytes(path), Content(2, LetterRows('x')));
+  const std::string content = "new\r\n";
+  ASSERT_TRUE(SaveFile(path, InPieces(content)));
+  EXPECT_EQ(ReadBytes(path), content);
   EXPECT_EQ(Mode(path), 0664);
   EXPECT_EQ(OwningGroupBits(path), 4) << "the owning group may only read";
   EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
@@ -428,14 +433,15 @@ TEST(SaveFile, AFileWithAnAttributeNoNewFileCanTakeIsWrittenInPlace) {
   if (::setxattr(qPrintable(path), "security.kestrune", label.data(), label.size(), 0) != 0)
     GTEST_SKIP() << "the test's file system takes no security attribute: " << std::strerror(errno);
   const ino_t before = Inode(path);
+  const std::string content = "new\r\n";
 
   const int status = InChild([&] {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-      return false;
-    return static_cast<bool>(WriteRecordFile(path, Header, 2, LetterRows('x')));
+      return 100;  // not the user: no outcome of a save
+    return ExitCode(SaveFile(path, InPieces(content)));
   });
-  EXPECT_TRUE(Saved(status)) << "status " << status;
-  EXPECT_EQ(ReadBytes(path), Content(2, LetterRows('x')));
+  EXPECT_STREQ(ErrorName(OutcomeOf(status)), "saved");
+  EXPECT_EQ(ReadBytes(path), content);
   EXPECT_EQ(Inode(path), before);
   EXPECT_EQ(Attribute(path, "security.kestrune"), label);
   EXPECT_EQ(Entries(folder), QStringList{"out.csv"});
