@@ -103,16 +103,37 @@ struct PlantedSteps {
 };
 
 // A kill, a crash or a power cut can end the program at any moment of a
-// save. Here a child process saves 24 MB and is killed as it reaches one
-// piece or another of its content: whether the save replaces the file or
-// writes it in place (a file with a second name), the file holds either its
-// earlier content or the whole new one, never a mix, and nothing else is left
-// in the folder.
+// save. Here a child process saves 16 MB and is killed as it reaches one
+// piece or another of its content, or one step or another of the writing
+// (the sync of the written file, the close of a new one): whether the save
+// replaces the file or writes it in place (a file with a second name), the
+// file holds either its earlier content or the whole new one, never a mix,
+// and nothing else is left in the folder. Only the raw write in place and
+// the cut after it, a few milliseconds, remain a window (see bench_file_save).
 TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
-  const std::string earlier = EarlierContent(std::size_t{24} << 20);
+  const std::string earlier = EarlierContent(std::size_t{16} << 20);
   // A little shorter, so that a file written in place is cut.
-  const std::string saved = Lines((std::size_t{24} << 20) - 65536, "new line", 'n');
+  const std::string saved = Lines((std::size_t{16} << 20) - 65536, "new line", 'n');
   const int pieces = PieceCount(saved);
+  // Eight moments from the first piece to the last, the steps of the
+  // writing, then a save left alone.
+  struct Moment {
+    int piece;  // 0: none
+    std::optional<SaveStep> step;
+    bool replacedOnly;
+  };
+  std::vector<Moment> moments;
+  constexpr int PieceMoments = 8;
+  for (int m = 0; m < PieceMoments; ++m) moments.push_back({1 + m * (pieces - 1) / (PieceMoments - 1), {}, false});
+  moments.push_back({0, SaveStep::Sync, false});
+  moments.push_back({0, SaveStep::Close, true});
+  moments.push_back({0, {}, false});
+  const auto describe = [pieces](const Moment& m) {
+    if (m.piece != 0) return "killed at piece " + std::to_string(m.piece) + " of " + std::to_string(pieces);
+    if (m.step == SaveStep::Sync) return std::string("killed at the sync");
+    if (m.step == SaveStep::Close) return std::string("killed at the close");
+    return std::string("not killed");
+  };
   QTemporaryDir dir;
   struct Way {
     const char* name;
@@ -129,26 +150,26 @@ TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
       ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
     }
     const QStringList entries = Entries(folder);
-    // Twelve moments from the first piece to the last, then a save left
-    // alone.
-    constexpr int Moments = 12;
-    for (int moment = 0; moment <= Moments; ++moment) {
-      const int killPiece = moment == Moments ? 0 : 1 + moment * (pieces - 1) / (Moments - 1);
-      SCOPED_TRACE(killPiece == 0 ? std::string("not killed")
-                                  : "killed at piece " + std::to_string(killPiece) + " of " +
-                                        std::to_string(pieces));
+    for (const Moment& moment : moments) {
+      if (moment.replacedOnly && way.secondName) continue;
+      SCOPED_TRACE(describe(moment));
+      const bool killed = moment.piece != 0 || moment.step;
       const int status = InChild([&] {
-        return ExitCode(SaveFile(path, InPieces(saved, [killPiece](int piece) {
-          if (piece == killPiece) ::raise(SIGKILL);
+        SetSaveStepHook([&moment](SaveStep step) {
+          if (step == moment.step) ::raise(SIGKILL);
+          return 0;
+        });
+        return ExitCode(SaveFile(path, InPieces(saved, [&moment](int piece) {
+          if (piece == moment.piece) ::raise(SIGKILL);
         })));
       });
-      if (killPiece != 0) {
+      if (killed) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
       } else {
         EXPECT_STREQ(ErrorName(OutcomeOf(status)), "saved");
       }
       const bool holdsEarlier = FileHolds(path, earlier);
-      if (killPiece == 0) {
+      if (!killed) {
         EXPECT_TRUE(FileHolds(path, saved));
       } else if (!holdsEarlier && !FileHolds(path, saved)) {
         ADD_FAILURE() << "neither the earlier file nor the new one: " << FileHolds(path, earlier).message();
@@ -160,7 +181,7 @@ TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
       // The next moment starts from the earlier file alone.
       for (const QString& name : Entries(folder))
         if (!entries.contains(name)) QFile::remove(folder + "/" + name);
-      if (killPiece != 0 && !holdsEarlier) WriteBytes(path, earlier);
+      if (!holdsEarlier) WriteBytes(path, earlier);
     }
   }
 }
