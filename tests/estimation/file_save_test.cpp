@@ -243,17 +243,25 @@ TEST(SaveFile, TwoSavesOfOneFileAtOnce) {
 
 // A save of a file that another save holds waits for it: when the other
 // lets go within 2 s the save goes on after it; else it fails, saying the
-// file is in use, and leaves the other's file. Here the first save holds the
-// file between its write in place and the cut to its length, the moment a
-// second writer would spoil most.
+// file is in use, and leaves the other's file. The first save holds the file
+// at the moment a second writer would spoil most: written in place, between
+// its write and the cut to its length; replacing the file, before the
+// rename, after which the file the second waits for has no name.
 TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
   struct Case {
     const char* name;
+    bool secondName;  // written in place
+    SaveStep held;
     int holdMilliseconds;
     bool secondSaves;
   };
-  const Case cases[] = {{"held for 0.3 s", 300, true}, {"held for 2.5 s", 2500, false}};
-  // Both contents shorter than the earlier one, so both saves cut the file.
+  const Case cases[] = {
+      {"held in place for 0.3 s", true, SaveStep::Truncate, 300, true},
+      {"held in place for 2.5 s", true, SaveStep::Truncate, 2500, false},
+      {"replaced while the second waits", false, SaveStep::Sync, 300, true},
+  };
+  // Both contents shorter than the earlier one, so both saves in place cut
+  // the file.
   const std::string earlier = EarlierContent(64 * 1024);
   const std::string firstContent = Lines(16 * 1024, "first", 'A');
   const std::string secondContent = Lines(32 * 1024, "second", 'B');
@@ -264,8 +272,9 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
     const QString path = folder + "/out.csv";
     ASSERT_TRUE(QDir().mkdir(folder));
     WriteBytes(path, earlier);
-    // A second name: written in place.
-    ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
+    if (c.secondName) {
+      ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
+    }
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
     const pid_t first = ::fork();
@@ -273,7 +282,7 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
     if (first == 0) {
       ::close(held[0]);
       SetSaveStepHook([&](SaveStep step) {
-        if (step != SaveStep::Truncate) return 0;
+        if (step != c.held) return 0;
         const char h = 'h';
         if (::write(held[1], &h, 1) != 1) ::_exit(2);
         ::usleep(static_cast<useconds_t>(c.holdMilliseconds) * 1000);
@@ -289,7 +298,7 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
         holding ? SavedInChild([&] { return SaveFile(path, InPieces(secondContent)); }) : SaveError::Other;
     int firstStatus = -1;
     ASSERT_EQ(::waitpid(first, &firstStatus, 0), first);
-    ASSERT_TRUE(holding) << "the first save never reached its cut";
+    ASSERT_TRUE(holding) << "the first save never reached the step it holds the file at";
     EXPECT_STREQ(ErrorName(OutcomeOf(firstStatus)), "saved");
     if (c.secondSaves) {
       EXPECT_STREQ(ErrorName(second), "saved");
@@ -298,6 +307,7 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
       EXPECT_STREQ(ErrorName(second), "InUse");
       EXPECT_TRUE(FileHolds(path, firstContent));
     }
+    EXPECT_EQ(Entries(folder).size(), c.secondName ? 2 : 1);
   }
 }
 
