@@ -327,8 +327,6 @@ int TakeOver(const Target& earlier, int to) {
   // A group the user may not give it would change the file's group.
   if (made.st_gid != earlier.info.st_gid && ::fchown(to, static_cast<uid_t>(-1), earlier.info.st_gid) != 0)
     return errno;
-  // The mode first: an access control list set after it decides the group's
-  // bits, as on the earlier file.
   if (::fchmod(to, earlier.info.st_mode & 07777) != 0) return errno;
   return CopyAttributes(earlier.fd.get(), to);
 }

@@ -417,32 +417,52 @@ int OwningGroupBits(const QString& path) {
   return (Mode(path) >> 3) & 7;
 }
 
-// A file replaced by a new one keeps every extended attribute, its access
-// control list among them, and no permission widens: with a list, the
-// mode's group bits are the list's mask (here rw-, for a named user), while
-// the owning group may only read.
+// A file replaced by a new one keeps every extended attribute and no other,
+// and no permission widens. With its own access control list, the mode's
+// group bits are the list's mask (rw-, for a named user), while the owning
+// group may only read; without one, the new file must not keep the list it
+// took from its folder's default, which would let a named user read.
 TEST(SaveFile, AReplacedFileKeepsItsAccessControlListAndAttributes) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("out.csv");
-  const QByteArray file = path.toLocal8Bit();
-  WriteBytes(path, "earlier\r\n");
-  const std::string acl = AccessControlList(6, 4242, 6, 4, 6, 4);
+  struct Case {
+    const char* name;
+    std::string fileList;       // empty: none
+    std::string folderDefault;  // empty: none
+    int mode;
+  };
+  const Case cases[] = {
+      {"a list of its own", AccessControlList(6, 4242, 6, 4, 6, 4), "", 0664},
+      {"no list, in a folder with a default list", "", AccessControlList(7, 4242, 6, 5, 7, 5), 0640},
+  };
   const std::string origin = "field survey 2024";
-  if (::setxattr(file.constData(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-    GTEST_SKIP() << "the test's file system takes no access control list: " << std::strerror(errno);
-  if (::setxattr(file.constData(), "user.kestrune.origin", origin.data(), origin.size(), 0) != 0)
-    GTEST_SKIP() << "the test's file system takes no user attributes: " << std::strerror(errno);
-  ASSERT_EQ(Mode(path), 0664);
-  ASSERT_EQ(OwningGroupBits(path), 4);
-
   const std::string content = "new\r\n";
-  ASSERT_TRUE(SaveFile(path, InPieces(content)));
-  EXPECT_EQ(ReadBytes(path), content);
-  EXPECT_EQ(Mode(path), 0664);
-  EXPECT_EQ(OwningGroupBits(path), 4) << "the owning group may only read";
-  EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
-  EXPECT_EQ(Attribute(path, "user.kestrune.origin"), origin);
-  EXPECT_EQ(Entries(dir.path()), QStringList{"out.csv"});
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = test::CaseFolder(dir, c.name);
+    const QString path = folder + "/out.csv";
+    const QByteArray file = path.toLocal8Bit();
+    ASSERT_TRUE(QDir().mkdir(folder));
+    WriteBytes(path, "earlier\r\n");
+    ASSERT_EQ(::chmod(file.constData(), c.mode), 0);
+    if (!c.fileList.empty() &&
+        ::setxattr(file.constData(), "system.posix_acl_access", c.fileList.data(), c.fileList.size(), 0) != 0)
+      GTEST_SKIP() << "the test's file system takes no access control list: " << std::strerror(errno);
+    if (::setxattr(file.constData(), "user.kestrune.origin", origin.data(), origin.size(), 0) != 0)
+      GTEST_SKIP() << "the test's file system takes no user attributes: " << std::strerror(errno);
+    if (!c.folderDefault.empty() && ::setxattr(qPrintable(folder), "system.posix_acl_default",
+                                               c.folderDefault.data(), c.folderDefault.size(), 0) != 0)
+      GTEST_SKIP() << "the test's file system takes no default access control list: " << std::strerror(errno);
+    ASSERT_EQ(Mode(path), c.mode);
+    ASSERT_EQ(OwningGroupBits(path), 4);
+
+    ASSERT_TRUE(SaveFile(path, InPieces(content)));
+    EXPECT_EQ(ReadBytes(path), content);
+    EXPECT_EQ(Mode(path), c.mode);
+    EXPECT_EQ(OwningGroupBits(path), 4) << "the owning group may only read";
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), c.fileList.empty() ? "<No data available>" : c.fileList);
+    EXPECT_EQ(Attribute(path, "user.kestrune.origin"), origin);
+    EXPECT_EQ(Entries(folder), QStringList{"out.csv"});
+  }
 }
 
 // An attribute the user may not give a new file (one in the security space,
