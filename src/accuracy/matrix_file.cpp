@@ -17,10 +17,10 @@ std::optional<Record> MatrixRow(const ReferenceDataset& ref, const RunResult& ru
   return Record{estimated, observed};
 }
 
-bool SaveMatrixFile(const QString& path, const ReferenceDataset& ref, const RunResult& run, int col,
-                    const RowProgress& progress) {
+SaveOutcome SaveMatrixFile(const QString& path, const ReferenceDataset& ref, const RunResult& run, int col,
+                           const RowProgress& progress) {
   if (!IsReadableColumn(ref, run, col) || static_cast<std::size_t>(col) >= ref.ColName.size()) {
-    return false;
+    return SaveError::NothingToSave;
   }
   return WriteRecordFile(
       path, MatrixHeader(ref, col), ref.RefCount,

@@ -19,9 +19,9 @@ std::optional<Record> MatrixRow(const ReferenceDataset& ref, const RunResult& ru
 
 // The header, then one record per station whose two values are present, in
 // station order. Progress runs over every station, left-out ones included.
-// False when the column cannot be read (the chosen file is then untouched) or
-// the file could not be written (see WriteRecordFile).
-bool SaveMatrixFile(const QString& path, const ReferenceDataset& ref, const RunResult& run, int col,
-                    const RowProgress& progress = {});
+// NothingToSave when the column cannot be read (the chosen file is then
+// untouched); else as WriteRecordFile.
+SaveOutcome SaveMatrixFile(const QString& path, const ReferenceDataset& ref, const RunResult& run, int col,
+                           const RowProgress& progress = {});
 
 }  // namespace kes

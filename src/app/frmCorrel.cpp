@@ -19,6 +19,7 @@
 #include "app/app_icon.h"
 #include "app/guarded.h"
 #include "app/picture_box.h"
+#include "app/save_failure.h"
 #include "app/twips.h"
 #include "map/map_surface.h"
 #include "model/numbers.h"
@@ -202,14 +203,18 @@ void FrmCorrel::ShowScatterMenu(std::int16_t button) {
 
 void FrmCorrel::CopyScatter() { Picture3->CopyPicture(); }
 
+// A failed save says so once the bar is hidden and the pointer normal; a
+// cancelled dialog says nothing.
 void FrmCorrel::SaveMatrix() {
   if (!CommonDialog1.ShowSave(this)) return;
   hooks_.BeginBusy(session_.Reference.RefCount);
-  Guarded([this] {
-    SaveMatrixFile(CommonDialog1.FileName(), session_.Reference, session_.Result, selectedCol_,
-                   [this](int row, int) { hooks_.SetProgressValue(row); });
+  SaveOutcome saved(SaveError::Other);
+  Guarded([&] {
+    saved = SaveMatrixFile(CommonDialog1.FileName(), session_.Reference, session_.Result, selectedCol_,
+                           [this](int row, int) { hooks_.SetProgressValue(row); });
   });
   hooks_.EndBusy();
+  if (!saved) ShowSaveFailure(this, CommonDialog1.FileName(), saved);
 }
 
 void FrmCorrel::IdentifyStation(float x, float y) {

@@ -23,6 +23,7 @@
 #include "app/main_layout.h"
 #include "app/map_window_fit.h"
 #include "app/picture_box.h"
+#include "app/save_failure.h"
 #include "app/twips.h"
 #include "estimation/estimation_run.h"
 #include "estimation/result_file.h"
@@ -443,20 +444,26 @@ void FrmMain::RunEstimation() {
   EndBusy();
 }
 
+// A failed save says so once the bar is hidden and the pointer normal; a
+// cancelled dialog says nothing.
 void FrmMain::SaveResult() {
   if (!CommonDialog1.ShowSave(this)) return;
   BeginBusy(session_.Targets.TargetCount);
-  SaveResultFile(CommonDialog1.FileName(), session_.Reference, session_.Targets, session_.Result,
-                 [this](int row, int) { SetProgressValue(row); });
+  const SaveOutcome saved =
+      SaveResultFile(CommonDialog1.FileName(), session_.Reference, session_.Targets, session_.Result,
+                     [this](int row, int) { SetProgressValue(row); });
   EndBusy();
+  if (!saved) ShowSaveFailure(this, CommonDialog1.FileName(), saved);
 }
 
 void FrmMain::SaveAccuracy() {
   if (!CommonDialog1.ShowSave(this)) return;
   BeginBusy(session_.Reference.RefCount);
-  SaveStationEstimateFile(CommonDialog1.FileName(), session_.Reference, session_.Result,
-                          [this](int row, int) { SetProgressValue(row); });
+  const SaveOutcome saved =
+      SaveStationEstimateFile(CommonDialog1.FileName(), session_.Reference, session_.Result,
+                              [this](int row, int) { SetProgressValue(row); });
   EndBusy();
+  if (!saved) ShowSaveFailure(this, CommonDialog1.FileName(), saved);
 }
 
 }  // namespace kes

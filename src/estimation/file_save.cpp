@@ -1,13 +1,20 @@
 #include "estimation/file_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <new>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -16,68 +23,112 @@ namespace kes {
 
 namespace {
 
-// Large enough that a save of tens of megabytes makes few system calls.
-constexpr std::size_t BufferBytes = 64 * 1024;
+using Clock = std::chrono::steady_clock;
+
+// A content grows by blocks of this size: few enough for tens of megabytes,
+// and each written in one call.
+constexpr std::size_t BlockBytes = std::size_t{1} << 20;
 
 // The most of a file's earlier content a write in place keeps aside: far
-// beyond the largest file this program writes (tens of megabytes). A larger
-// file is not written in place, as its content could not be put back.
+// beyond the largest file this program writes (84 MB for 9,999 targets and
+// 494 parameters). A larger file is not written in place, as its content
+// could not be put back.
 constexpr off_t MaxKeptBytes = off_t{256} << 20;
 
 // Deep enough for any sensible chain of links, short of a loop.
 constexpr int MaxLinkDepth = 40;
 
+// How long a save waits for another that holds the file, as another copy of
+// the program does while it writes, syncs and closes it: long enough for the
+// largest file on a local disk, short enough that the user is soon told.
+constexpr std::chrono::milliseconds LockWait{2000};
+constexpr std::chrono::milliseconds LockRetry{10};
+
+SaveStepHook& StepHook() {
+  static SaveStepHook hook;
+  return hook;
+}
+
+// The errno the test's hook fails the step with; 0 to run it.
+int Planted(SaveStep step) { return StepHook() ? StepHook()(step) : 0; }
+
 class Fd {
  public:
   explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
-  // Closes now, for the result: a failed close can be the first sign of a
-  // failed write (on a network file system, for one).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
+  // Closes now, for the result: 0, or the errno.
+  int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
 
  private:
   int fd_;
 };
 
-bool Sync(int fd) {
+// Each of the calls below returns 0, or the errno of its failure.
+
+int Sync(int fd) {
+  if (const int planted = Planted(SaveStep::Sync)) return planted;
   for (;;) {
-    if (::fsync(fd) == 0) return true;
+    if (::fsync(fd) == 0) return 0;
     if (errno == EINTR) continue;
     // A file system that offers no sync has nothing to report.
-    return errno == EINVAL;
+    return errno == EINVAL ? 0 : errno;
   }
 }
 
-bool WriteAllAt(int fd, const char* data, std::size_t size, std::int64_t offset) {
+int Truncate(int fd, off_t length) {
+  if (const int planted = Planted(SaveStep::Truncate)) return planted;
+  return ::ftruncate(fd, length) == 0 ? 0 : errno;
+}
+
+int WriteAllAt(int fd, const char* data, std::size_t size, off_t offset) {
   while (size > 0) {
     const ssize_t done = ::pwrite(fd, data, size, offset);
     if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
+    if (done < 0) return errno;
+    if (done == 0) return EIO;
     data += done;
     size -= static_cast<std::size_t>(done);
     offset += done;
   }
-  return true;
+  return 0;
 }
 
-// The content written in full, then flushed. A content writer that throws
-// abandons the save like one that fails.
-bool WriteContent(FileSink& sink, const ContentWriter& writeContent) {
-  try {
-    return writeContent(sink) && sink.Flush();
-  } catch (...) {
-    return false;
+int WriteContent(int fd, const FileSink& content) {
+  off_t offset = 0;
+  for (const std::string& block : content.Blocks()) {
+    if (const int error = WriteAllAt(fd, block.data(), block.size(), offset)) return error;
+    offset += static_cast<off_t>(block.size());
   }
+  return 0;
+}
+
+// The file's first `length` bytes, or fewer where it has become shorter.
+int ReadAll(int fd, off_t length, std::string& bytes) {
+  try {
+    bytes.resize(static_cast<std::size_t>(length));
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;
+  }
+  for (std::size_t got = 0; got < bytes.size();) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) bytes.resize(got);
+    got += static_cast<std::size_t>(n);
+  }
+  return 0;
 }
 
 // The file a path names, its links followed: saving through a link writes
@@ -100,228 +151,369 @@ std::string FollowLinks(std::string path) {
 }
 
 // A name of fixed, short length, so that it fits beside a file whose own name
-// is as long as the system allows.
-Fd CreateTemporary(int folder, std::string& name) {
+// is as long as the system allows; another one at every call.
+std::string ShortName() {
   static std::uint64_t counter = 0;
-  std::uint64_t seed = static_cast<std::uint64_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                       (static_cast<std::uint64_t>(::getpid()) << 32);
+  // splitmix64: distinct names from consecutive seeds.
+  std::uint64_t z = (static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()) ^
+                     (static_cast<std::uint64_t>(::getpid()) << 32)) +
+                    ++counter * 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
   const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // splitmix64: distinct names from consecutive seeds.
-    std::uint64_t z = (seed += 0x9E3779B97F4A7C15ULL) + ++counter;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    name = ".kestrune-";
-    for (int i = 0; i < 6; ++i, z /= 36) name.push_back(digits[z % 36]);
-    // Created as any new file is (0666 less the umask); a file it replaces
-    // passes on its own mode.
-    const int fd = ::openat(folder, name.c_str(),
-                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-    if (fd >= 0 || errno != EEXIST) return Fd(fd);
-  }
-  return Fd();
+  std::string name = ".kestrune-";
+  for (int i = 0; i < 6; ++i, z /= 36) name.push_back(digits[z % 36]);
+  return name;
 }
 
-// Removes the temporary file on every way out but the rename.
-struct TemporaryName {
-  int folder;
-  const std::string& name;
-  bool keep = false;
-  ~TemporaryName() {
-    if (!keep) ::unlinkat(folder, name.c_str(), 0);
-  }
+constexpr int NameAttempts = 100;
+
+// The file a save replaces or writes in place, open, and locked for the
+// whole save.
+struct Target {
+  Fd fd;
+  struct stat info {};
+  bool readable = false;
 };
 
-// Puts back the bytes a failed write in place covered, and the file's earlier
-// length. It writes no further than the file reached before, so no limit that
-// the file already kept to can stop it; should it fail all the same, nothing
-// more can be done.
-void PutBack(int fd, const std::string& earlier, off_t length) {
-  WriteAllAt(fd, earlier.data(), earlier.size(), 0);
-  ::ftruncate(fd, length);
-  Sync(fd);
+// Takes the lock, waiting while another save holds it, up to `deadline`.
+// Where the file system offers no locks (a network file system without its
+// lock service) the save goes on without one rather than not at all.
+int Lock(int fd, Clock::time_point deadline) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return 0;
+    if (Clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(LockRetry);
+  }
 }
 
-// The rest of the earlier content, from where the new content ends, joins
-// what the writes covered, so that the whole of it can be put back.
-bool KeepRest(int fd, std::string& earlier, off_t length) {
-  try {
-    const std::size_t from = earlier.size();
-    earlier.resize(static_cast<std::size_t>(length));
-    for (std::size_t got = from; got < earlier.size();) {
-      const ssize_t n = ::pread(fd, earlier.data() + got, earlier.size() - got, static_cast<off_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      got += static_cast<std::size_t>(n);
+// Opens and locks the file the name holds; `target` stays empty where there
+// is no such file.
+SaveOutcome OpenTarget(int folder, const std::string& name, std::optional<Target>& target) {
+  const Clock::time_point deadline = Clock::now() + LockWait;
+  for (;;) {
+    struct stat named {};
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+      return errno == ENOENT ? SaveOutcome() : SaveOutcome::SystemFailure(errno);
+    if (!S_ISREG(named.st_mode)) return SaveError::NotAFile;
+    Target opened;
+    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    opened.fd = Fd(::openat(folder, name.c_str(), O_RDWR | Flags));
+    opened.readable = opened.fd.ok();
+    // A file the user may write but not read can still be replaced.
+    if (!opened.fd.ok() && errno == EACCES) opened.fd = Fd(::openat(folder, name.c_str(), O_WRONLY | Flags));
+    if (!opened.fd.ok()) {
+      if (errno == ENOENT) continue;  // gone meanwhile: a new file after all
+      return SaveOutcome::SystemFailure(errno);
     }
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    if (const int error = Lock(opened.fd.get(), deadline)) return SaveOutcome::SystemFailure(error);
+    if (::fstat(opened.fd.get(), &opened.info) != 0) return SaveOutcome::SystemFailure(errno);
+    if (!S_ISREG(opened.info.st_mode)) return SaveError::NotAFile;
+    // While this save waited, the other may have replaced the file: the
+    // lock then guards a file that no longer has the name.
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.info.st_dev && named.st_ino == opened.info.st_ino) {
+      target = std::move(opened);
+      return {};
+    }
+    if (Clock::now() >= deadline) return SaveOutcome::SystemFailure(EWOULDBLOCK);
   }
+}
+
+// Puts back the earlier content, its length and its times after a failed
+// write in place. It writes no further than the file reached before, so no
+// limit that the file already kept to can stop it; should it fail all the
+// same, nothing more can be done.
+void PutBack(int fd, const std::string& earlier, const struct stat& info) {
+  WriteAllAt(fd, earlier.data(), earlier.size(), 0);
+  ::ftruncate(fd, static_cast<off_t>(earlier.size()));
+  const timespec times[2] = {info.st_atim, info.st_mtim};
+  ::futimens(fd, times);
+  ::fsync(fd);
 }
 
 // Writes over the file's earlier content, so it stays the same file, with its
-// owner, mode and hard links. What each write covers is kept aside before it
-// is written over, and the rest of the earlier content before the file is
-// cut to its new length; should anything fail, all of it is put back and the
-// save reports the failure. A kill between the first write and the end
-// cannot be undone: the file then holds the new content up to where the
-// writing stopped.
-bool WriteInPlace(int folder, const std::string& name, const ContentWriter& writeContent) {
-  const Fd file(::openat(folder, name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK));
-  struct stat info {};
-  if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_size > MaxKeptBytes)
-    return false;
+// owner, mode, attributes and hard links. The earlier content is read whole
+// first and put back should anything fail. As the content is formed before,
+// the file holds a mix of new and earlier bytes only while the formed bytes
+// go to the system and until the cut to the new length: for the largest file
+// (84 MB, 9,999 targets by 494 parameters) about 9 ms, where forming it takes
+// about 0.8 s (bench_file_save, with the file in the page cache). A kill in
+// that window, or a power cut before the sync has ended (about 70 ms in all
+// on the disk measured), still leaves such a mix.
+SaveOutcome WriteInPlace(const Target& target, const FileSink& content) {
+  const int fd = target.fd.get();
+  if (!target.readable) return SaveOutcome::SystemFailure(EACCES);
+  if (target.info.st_size > MaxKeptBytes) return SaveError::TooLargeToKeep;
   std::string earlier;
-  FileSink sink(file.get(), &earlier);
-  // The new content is on the disk before anything of the earlier one is cut.
-  bool saved = WriteContent(sink, writeContent) && Sync(file.get());
-  if (saved && sink.Length() < info.st_size) {
-    saved = KeepRest(file.get(), earlier, info.st_size) && ::ftruncate(file.get(), sink.Length()) == 0 &&
-            Sync(file.get());
-  }
-  if (saved) return true;
-  PutBack(file.get(), earlier, info.st_size);
-  return false;
+  if (const int error = ReadAll(fd, target.info.st_size, earlier)) return SaveOutcome::SystemFailure(error);
+  int error = WriteContent(fd, content);
+  if (error == 0 && content.Size() < earlier.size()) error = Truncate(fd, static_cast<off_t>(content.Size()));
+  if (error == 0) error = Sync(fd);
+  if (error == 0) return {};
+  PutBack(fd, earlier, target.info);
+  return SaveOutcome::SystemFailure(error);
 }
 
-bool CopyFile(int from, FileSink& to) {
-  std::string chunk(BufferBytes, '\0');
-  for (std::int64_t offset = 0;;) {
-    const ssize_t got = ::pread(from, chunk.data(), chunk.size(), offset);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!to.Write(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) return false;
-    offset += got;
+// The names of a file's extended attributes; none where its file system
+// keeps none.
+int AttributeNames(int fd, std::vector<std::string>& names) {
+  names.clear();
+  for (;;) {
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size < 0) return errno == ENOTSUP ? 0 : errno;
+    std::string list(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::flistxattr(fd, list.data(), list.size());
+    if (got < 0 && errno == ERANGE) continue;  // grown meanwhile
+    if (got < 0) return errno;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+      const std::size_t end = list.find('\0', at);
+      names.push_back(list.substr(at, end - at));
+      at = end == std::string::npos ? list.size() : end + 1;
+    }
+    return 0;
   }
 }
 
-enum class Replacement { Saved, Failed, Impossible };
-
-// A new file beside the old one that takes its name once it is complete.
-// `existing` describes the file it replaces, if any.
-Replacement Replace(int folder, const std::string& name, const struct stat* existing,
-                    const ContentWriter& writeContent) {
-  std::string temporary;
-  Fd file = CreateTemporary(folder, temporary);
-  if (!file.ok()) return Replacement::Impossible;
-  TemporaryName cleanup{folder, temporary};
-  if (existing != nullptr) {
-    struct stat made {};
-    if (::fstat(file.get(), &made) != 0) return Replacement::Failed;
-    // A group the user may not give it would change the file's group.
-    if (made.st_gid != existing->st_gid && ::fchown(file.get(), static_cast<uid_t>(-1), existing->st_gid) != 0)
-      return Replacement::Impossible;
-    if (::fchmod(file.get(), existing->st_mode & 07777) != 0) return Replacement::Impossible;
+// The attribute's value; ENODATA where the file has no such attribute.
+int AttributeValue(int fd, const std::string& name, std::string& value) {
+  for (;;) {
+    const ssize_t size = ::fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return errno;
+    value.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (got < 0 && errno == ERANGE) continue;
+    if (got < 0) return errno;
+    value.resize(static_cast<std::size_t>(got));
+    return 0;
   }
-  FileSink sink(file.get(), nullptr);
-  if (!WriteContent(sink, writeContent) || !Sync(file.get()) || !file.Close())
-    return Replacement::Failed;
-  if (::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0) {
-    cleanup.keep = true;
-    return Replacement::Saved;
-  }
-  if (existing == nullptr) return Replacement::Failed;
-  // Refused after all (a folder that lets only a file's owner replace it, a
-  // file that changed hands meanwhile): the content just written goes into
-  // the file in place.
-  const Fd copy(::openat(folder, temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-  if (!copy.ok()) return Replacement::Failed;
-  return WriteInPlace(folder, name, [&](FileSink& to) { return CopyFile(copy.get(), to); })
-             ? Replacement::Saved
-             : Replacement::Failed;
 }
 
-bool Save(const std::string& path, const ContentWriter& writeContent) {
-  if (path.empty()) return false;
+// Gives the new file exactly the extended attributes of the earlier one. Its
+// access control list is one of them, and with it the permissions the mode
+// cannot tell; those the new file got from its folder's default list go.
+int CopyAttributes(int from, int to) {
+  std::vector<std::string> names;
+  std::vector<std::string> made;
+  if (int error = AttributeNames(from, names); error != 0 || (error = AttributeNames(to, made)) != 0)
+    return error;
+  std::string value;
+  std::string present;
+  for (const std::string& name : names) {
+    if (const int error = AttributeValue(from, name, value)) return error;
+    const int has = AttributeValue(to, name, present);
+    if (has != 0 && has != ENODATA) return has;
+    // One the new file already has (a security label given by its folder)
+    // is left as it is, as setting it may need a privilege.
+    if (has == 0 && present == value) continue;
+    if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
+  }
+  for (const std::string& name : made) {
+    if (std::find(names.begin(), names.end(), name) == names.end() && ::fremovexattr(to, name.c_str()) != 0)
+      return errno;
+  }
+  return 0;
+}
+
+// Gives the new file what the earlier one has beside its bytes: its group,
+// its mode and its extended attributes. Whatever cannot be given keeps the
+// file from being replaced.
+int TakeOver(const Target& earlier, int to) {
+  struct stat made {};
+  if (::fstat(to, &made) != 0) return errno;
+  // A group the user may not give it would change the file's group.
+  if (made.st_gid != earlier.info.st_gid && ::fchown(to, static_cast<uid_t>(-1), earlier.info.st_gid) != 0)
+    return errno;
+  if (::fchmod(to, earlier.info.st_mode & 07777) != 0) return errno;
+  return CopyAttributes(earlier.fd.get(), to);
+}
+
+// The new file that replaces the earlier one. Without a name until just
+// before the rename where the file system allows, so that a kill leaves
+// nothing behind; else under a short hidden name from the start. Its name,
+// once it has one, goes on every way out but the rename.
+class Temporary {
+ public:
+  explicit Temporary(int folder) : folder_(folder) {}
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (!name_.empty() && !renamed_) ::unlinkat(folder_, name_.c_str(), 0);
+  }
+
+  int fd() const { return file_.get(); }
+
+  // Created as any new file is (0666 less the umask, a folder's default
+  // access control list); a file it replaces passes on its own.
+  int Create(bool unnamed) {
+    unnamed_ = unnamed;
+    if (unnamed) {
+      if (const int planted = Planted(SaveStep::UnnamedFile)) return planted;
+      file_ = Fd(::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+      return file_.ok() ? 0 : errno;
+    }
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+      std::string name = ShortName();
+      file_ = Fd(::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+                          0666));
+      if (file_.ok()) {
+        name_ = std::move(name);
+        return 0;
+      }
+      if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+  }
+
+  // A failed close can be the first sign of a failed write (on a network
+  // file system, whose close writes back). The unnamed file closes a copy of
+  // its descriptor, which runs the same write-back, and stays open to be
+  // named.
+  int CheckedClose() {
+    if (const int planted = Planted(SaveStep::Close)) return planted;
+    if (!unnamed_) return file_.Close();
+    const int copy = ::fcntl(file_.get(), F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return errno;
+    return ::close(copy) == 0 ? 0 : errno;
+  }
+
+  // The unnamed file's short name. Linking a descriptor needs /proc, or a
+  // privilege without it.
+  int Name() {
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+      std::string name = ShortName();
+      if (::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) != 0 &&
+          (errno != ENOENT || ::linkat(file_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH) != 0)) {
+        if (errno == EEXIST) continue;
+        return errno;
+      }
+      name_ = std::move(name);
+      return 0;
+    }
+    return EEXIST;
+  }
+
+  int RenameTo(const std::string& name) {
+    if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) return errno;
+    renamed_ = true;
+    return 0;
+  }
+
+ private:
+  int folder_;
+  Fd file_;
+  std::string name_;
+  bool unnamed_ = false;
+  bool renamed_ = false;
+};
+
+enum class Replacement {
+  Saved,
+  Failed,
+  Impossible,     // a file that exists is written in place instead
+  NoUnnamedFile,  // the file system keeps no file without a name
+};
+
+struct Replaced {
+  Replacement how;
+  SaveOutcome outcome;
+};
+
+// A new file beside the earlier one (if any) that takes its name once it is
+// complete.
+Replaced Replace(int folder, const std::string& name, const Target* earlier, const FileSink& content,
+                 bool unnamed) {
+  Temporary temporary(folder);
+  if (const int error = temporary.Create(unnamed)) {
+    // EOPNOTSUPP: a file system without unnamed files; EISDIR: a kernel
+    // older than them.
+    if (unnamed && (error == EOPNOTSUPP || error == EISDIR || error == EINVAL))
+      return {Replacement::NoUnnamedFile, {}};
+    return {Replacement::Impossible, SaveOutcome::SystemFailure(error)};
+  }
+  if (earlier != nullptr) {
+    if (const int error = TakeOver(*earlier, temporary.fd()))
+      return {Replacement::Impossible, SaveOutcome::SystemFailure(error)};
+  }
+  int error = WriteContent(temporary.fd(), content);
+  if (error == 0) error = Sync(temporary.fd());
+  if (error == 0) error = temporary.CheckedClose();
+  if (error != 0) return {Replacement::Failed, SaveOutcome::SystemFailure(error)};
+  if (unnamed && temporary.Name() != 0) return {Replacement::NoUnnamedFile, {}};
+  if (const int refused = temporary.RenameTo(name))
+    return {Replacement::Impossible, SaveOutcome::SystemFailure(refused)};
+  return {Replacement::Saved, {}};
+}
+
+SaveOutcome Save(const std::string& path, const FileSink& content) {
+  if (path.empty()) return SaveError::NotAFile;
   const std::string target = FollowLinks(path);
   const std::size_t slash = target.rfind('/');
   const std::string folderName =
       slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (name.empty()) return false;
+  if (name.empty()) return SaveError::NotAFile;
   // Everything below names the file from its folder, so the temporary name
   // never makes a path longer than the system takes.
   const Fd folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.ok()) return false;
+  if (!folder.ok()) return SaveOutcome::SystemFailure(errno);
 
-  struct stat existing {};
-  const bool exists = ::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!exists && errno != ENOENT) return false;
-  if (exists) {
-    if (!S_ISREG(existing.st_mode)) return false;
-    // The right to write the folder is not the right to write the file.
-    const Fd probe(
-        ::openat(folder.get(), name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK));
-    if (!probe.ok()) return false;
-  }
+  std::optional<Target> earlier;
+  if (SaveOutcome opened = OpenTarget(folder.get(), name, earlier); !opened) return opened;
   // Only the user's own file with no other name can be replaced without
   // changing it; any other is written in place.
-  if (!exists || (existing.st_uid == ::geteuid() && existing.st_nlink == 1)) {
-    switch (Replace(folder.get(), name, exists ? &existing : nullptr, writeContent)) {
-      case Replacement::Saved: return true;
-      case Replacement::Failed: return false;
-      case Replacement::Impossible: break;
-    }
+  if (!earlier || (earlier->info.st_uid == ::geteuid() && earlier->info.st_nlink == 1)) {
+    const Target* replaced = earlier ? &*earlier : nullptr;
+    Replaced result = Replace(folder.get(), name, replaced, content, true);
+    if (result.how == Replacement::NoUnnamedFile) result = Replace(folder.get(), name, replaced, content, false);
+    // A refused rename: a folder that lets only a file's owner replace it,
+    // a file that is a mount point.
+    if (result.how != Replacement::Impossible || !earlier) return result.outcome;
   }
-  return exists && WriteInPlace(folder.get(), name, writeContent);
+  return WriteInPlace(*earlier, content);
 }
 
 }  // namespace
 
 bool FileSink::Write(std::string_view bytes) {
   if (failed_) return false;
-  if (buffer_.size() + bytes.size() > BufferBytes) {
-    if (!Flush()) return false;
-    if (bytes.size() >= BufferBytes) return WriteOut(bytes.data(), bytes.size());
-  }
-  buffer_.append(bytes);
-  return true;
-}
-
-bool FileSink::Flush() {
-  if (failed_) return false;
-  if (buffer_.empty()) return true;
-  if (!WriteOut(buffer_.data(), buffer_.size())) return false;
-  buffer_.clear();
-  return true;
-}
-
-bool FileSink::WriteOut(const char* data, std::size_t size) {
-  failed_ = true;  // until it has all gone out
-  // The writes run from the start, so while the earlier content reaches this
-  // far it is kept up to here.
-  if (earlier_ != nullptr && static_cast<std::int64_t>(earlier_->size()) == offset_) {
-    const std::size_t kept = earlier_->size();
-    earlier_->resize(kept + size);
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t n = ::pread(fd_, earlier_->data() + kept + got, size - got,
-                                offset_ + static_cast<std::int64_t>(got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return false;
-      if (n == 0) break;  // the earlier content ends here
-      got += static_cast<std::size_t>(n);
-    }
-    earlier_->resize(kept + got);
-  }
-  if (!WriteAllAt(fd_, data, size, offset_)) return false;
-  offset_ += static_cast<std::int64_t>(size);
-  failed_ = false;
-  return true;
-}
-
-bool SaveFile(const QString& path, const ContentWriter& writeContent) {
   try {
-    return Save(QFile::encodeName(path).toStdString(), writeContent);
-  } catch (const std::exception&) {
-    // No memory for a path: nothing has been touched yet.
+    while (!bytes.empty()) {
+      if (blocks_.empty() || blocks_.back().size() == BlockBytes) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(BlockBytes);
+      }
+      std::string& block = blocks_.back();
+      const std::size_t part = std::min(bytes.size(), BlockBytes - block.size());
+      block.append(bytes.data(), part);
+      bytes.remove_prefix(part);
+      size_ += part;
+    }
+    return true;
+  } catch (const std::bad_alloc&) {
+    failed_ = true;
     return false;
   }
 }
+
+SaveOutcome SaveFile(const QString& path, const ContentWriter& writeContent) {
+  try {
+    FileSink content;
+    // A content writer that throws abandons the save like one that fails.
+    if (!writeContent(content) || content.Failed())
+      return content.Failed() ? SaveError::NoMemory : SaveError::Other;
+    return Save(QFile::encodeName(path).toStdString(), content);
+  } catch (const std::bad_alloc&) {
+    return SaveError::NoMemory;
+  } catch (...) {
+    return SaveError::Other;
+  }
+}
+
+void SetSaveStepHook(SaveStepHook hook) { StepHook() = std::move(hook); }
 
 }  // namespace kes

@@ -34,8 +34,8 @@ std::string RecordLine(const Record& record) {
   return line;
 }
 
-bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
-                     const RowMaker& makeRow, const RowProgress& progress) {
+SaveOutcome WriteRecordFile(const QString& path, const Record& header, int rowCount,
+                            const RowMaker& makeRow, const RowProgress& progress) {
   return SaveFile(path, [&](FileSink& file) {
     if (!file.Write(RecordLine(header))) return false;
     for (int row = 1; row <= rowCount; ++row) {

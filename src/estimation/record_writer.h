@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include "estimation/save_error.h"
+
 namespace kes {
 
 using RecordItem = std::variant<std::string, double, float>;
@@ -23,20 +25,21 @@ std::string QuotedText(std::string_view text);
 // The record's bytes, CR LF included.
 std::string RecordLine(const Record& record);
 
-// Called before each data row with the row's number (1 .. rowCount) and
-// rowCount, also for rows that turn out to write nothing.
+// Called before each data row is formed with the row's number (1 .. rowCount)
+// and rowCount, also for rows that turn out to write nothing.
 using RowProgress = std::function<void(int row, int rowCount)>;
 
 // Makes data row `row` (1 .. rowCount); empty to write nothing for it.
 using RowMaker = std::function<std::optional<Record>(int row)>;
 
 // Writes the header, then rows 1 .. rowCount, as the file `path` (see
-// SaveFile: a new file that replaces the earlier one once complete, or the
-// earlier file written in place where replacing it is impossible or would
-// change it). False on any failure (the folder missing, no right to write the
-// file, a failed write, no memory, a row that throws); the earlier file then
-// holds exactly what it held before and no temporary file stays.
-bool WriteRecordFile(const QString& path, const Record& header, int rowCount,
-                     const RowMaker& makeRow, const RowProgress& progress = {});
+// SaveFile: the whole content formed first, then a new file that replaces the
+// earlier one once complete, or the earlier file written in place where
+// replacing it is impossible or would change it). On any failure (the folder
+// missing, no right to write the file, a failed write, no memory, a row that
+// throws) the outcome says why; the earlier file then holds exactly what it
+// held before and no temporary file stays.
+SaveOutcome WriteRecordFile(const QString& path, const Record& header, int rowCount,
+                            const RowMaker& makeRow, const RowProgress& progress = {});
 
 }  // namespace kes

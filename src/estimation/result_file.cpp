@@ -2,15 +2,15 @@
 
 namespace kes {
 
-bool SaveResultFile(const QString& path, const ReferenceDataset& ref, const TargetDataset& targets,
-                    const RunResult& result, const RowProgress& progress) {
+SaveOutcome SaveResultFile(const QString& path, const ReferenceDataset& ref, const TargetDataset& targets,
+                           const RunResult& result, const RowProgress& progress) {
   const int cols = ref.ColCount;
   const int count = targets.TargetCount;
   const Table& estimate = result.TargetEstimate;
   if (count < 0 || cols < 0 || ref.ColName.size() < static_cast<std::size_t>(cols) + 1 ||
       targets.TargetName.size() < static_cast<std::size_t>(count) + 1 || estimate.rows() != count ||
       estimate.cols() != cols)
-    return false;
+    return SaveError::NothingToSave;
 
   Record header{std::string("Site name")};
   for (int k = ColFirstParam; k <= cols; ++k) header.emplace_back(ref.ColName[k]);
@@ -24,8 +24,8 @@ bool SaveResultFile(const QString& path, const ReferenceDataset& ref, const Targ
       progress);
 }
 
-bool SaveStationEstimateFile(const QString& path, const ReferenceDataset& ref,
-                             const RunResult& result, const RowProgress& progress) {
+SaveOutcome SaveStationEstimateFile(const QString& path, const ReferenceDataset& ref,
+                                    const RunResult& result, const RowProgress& progress) {
   const int cols = ref.ColCount;
   const int count = ref.RefCount;
   const Table& estimate = result.RefEstimate;
@@ -35,7 +35,7 @@ bool SaveStationEstimateFile(const QString& path, const ReferenceDataset& ref,
       !fits(ref.RefLat.size(), count) || !fits(ref.RefAlt.size(), count) ||
       ref.RefLapseRate.rows() < count || ref.RefLapseRate.cols() != cols ||
       estimate.rows() != count || estimate.cols() != cols)
-    return false;
+    return SaveError::NothingToSave;
 
   Record header{std::string("Test")};
   for (int k = 1; k <= cols; ++k) header.emplace_back(ref.ColName[k]);

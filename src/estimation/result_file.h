@@ -12,15 +12,15 @@ namespace kes {
 
 // Header "Site name" and the parameter names, then per target its name and
 // its estimates of columns ColFirstParam .. ColCount. Progress runs over the
-// targets. False when the file could not be written (see WriteRecordFile) or
-// the tables do not fit together.
-bool SaveResultFile(const QString& path, const ReferenceDataset& ref, const TargetDataset& targets,
-                    const RunResult& result, const RowProgress& progress = {});
+// targets. NothingToSave when the tables do not fit together; else as
+// WriteRecordFile.
+SaveOutcome SaveResultFile(const QString& path, const ReferenceDataset& ref, const TargetDataset& targets,
+                           const RunResult& result, const RowProgress& progress = {});
 
 // Header "Test" and the names of all value columns, then per station its
 // name, longitude, latitude and altitude (32-bit), its two lapse rates and
 // its leave-one-out estimates. Progress runs over the stations.
-bool SaveStationEstimateFile(const QString& path, const ReferenceDataset& ref,
-                             const RunResult& result, const RowProgress& progress = {});
+SaveOutcome SaveStationEstimateFile(const QString& path, const ReferenceDataset& ref,
+                                    const RunResult& result, const RowProgress& progress = {});
 
 }  // namespace kes

@@ -59,10 +59,20 @@ TEST_F(MatrixFile, FailureLeavesTheEarlierFile) {
   ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
   earlier.write("earlier");
   earlier.close();
-  // A column the dataset does not have, and a folder that does not exist.
-  EXPECT_FALSE(SaveMatrixFile(Path("keep.csv"), d.Ref, d.Run, 9));
-  EXPECT_FALSE(SaveMatrixFile(Path("missing/m.csv"), d.Ref, d.Run, 6));
-  EXPECT_FALSE(SaveMatrixFile(Path("keep.csv"), d.Ref, RunResult{}, 6));
+  // A column the dataset does not have, a folder that does not exist, no run.
+  const struct {
+    const char* name;
+    SaveOutcome outcome;
+    const char* error;
+  } cases[] = {
+      {"column 9", SaveMatrixFile(Path("keep.csv"), d.Ref, d.Run, 9), "NothingToSave"},
+      {"missing folder", SaveMatrixFile(Path("missing/m.csv"), d.Ref, d.Run, 6), "NoFolder"},
+      {"no run", SaveMatrixFile(Path("keep.csv"), d.Ref, RunResult{}, 6), "NothingToSave"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.outcome) << c.name;
+    EXPECT_STREQ(SaveErrorName(c.outcome.error()), c.error) << c.name;
+  }
   EXPECT_EQ(ReadAll(Path("keep.csv")), "earlier");
   EXPECT_FALSE(QFile::exists(Path("missing/m.csv")));
 }

@@ -23,6 +23,7 @@
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "app/frmMag.h"
+#include "estimation/file_save.h"
 #include "app/map_display.h"
 #include "map/map_surface.h"
 #include "progress_record.h"
@@ -62,6 +63,9 @@ class TstFrmCorrel : public QObject {
   FrmMain* main_ = nullptr;
   QTemporaryDir dir_;
   std::optional<QString> nextFile_;
+  QStringList messages_;
+  // Whether the progress bar or the busy pointer showed with a message.
+  bool busyAtMessage_ = false;
 
   FrmCorrel* Correl() { return main_->CorrelFormIfExists(); }
   Session& State() { return main_->CurrentSession(); }
@@ -88,6 +92,13 @@ class TstFrmCorrel : public QObject {
  private slots:
   void init() {
     SetFileChooser([this](QWidget*, const FileDialogRequest&) { return nextFile_; });
+    messages_.clear();
+    busyAtMessage_ = false;
+    SetMessageSink([this](QWidget* parent, const QString& text, const QString& title, MessageIcon) {
+      messages_.append(title + ": " + text);
+      busyAtMessage_ = busyAtMessage_ || main_->ProgressBar1->isVisible() || QApplication::overrideCursor();
+      QCOMPARE(parent, Correl());
+    });
     main_ = new FrmMain();
     main_->show();
   }
@@ -98,6 +109,8 @@ class TstFrmCorrel : public QObject {
     main_ = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetFileChooser({});
+    SetMessageSink({});
+    SetSaveStepHook({});
   }
 
   void layout() {
@@ -439,6 +452,43 @@ class TstFrmCorrel : public QObject {
     QVERIFY(f.readAll().startsWith("\"Tmean (Estimated)\""));
     QVERIFY(!main_->ProgressBar1->isVisible());
     QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(messages_.isEmpty());
+  }
+
+  // A "Save matrix" that fails says so over the accuracy window, once the
+  // bar is hidden and the pointer normal: the file, why, and that the
+  // earlier file is unchanged. A cancel says nothing.
+  void failedSaveMatrixSaysWhy() {
+    ImportFixtureAndRun();
+    FrmCorrel* w = Correl();
+    const QString path = dir_.filePath("earlier_matrix.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("earlier\r\n") == 9);
+    file.close();
+    // The disk fails the sync.
+    SetSaveStepHook([](SaveStep step) { return step == SaveStep::Sync ? EIO : 0; });
+    nextFile_ = path;
+    QTimer::singleShot(0, w, [w] { w->mnuSave->trigger(); w->RightButton->close(); });
+    w->ShowScatterMenu(2);
+    SetSaveStepHook({});
+    QCOMPARE(messages_.size(), 1);
+    const QString message = messages_.front();
+    QVERIFY2(message.startsWith("Error: ") && message.contains(path) &&
+                 message.contains("The disk reported an error.") &&
+                 message.contains("The earlier file is unchanged."),
+             qPrintable(message));
+    QVERIFY(!busyAtMessage_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("earlier\r\n"));
+    file.close();
+    QVERIFY(!main_->ProgressBar1->isVisible());
+    QCOMPARE(main_->ProgressBar1->value(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+
+    messages_.clear();
+    nextFile_.reset();
+    w->SaveMatrix();
+    QVERIFY(messages_.isEmpty());
   }
 
   // The bar counts every station, also D, which the matrix leaves out (no

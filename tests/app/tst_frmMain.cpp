@@ -26,6 +26,7 @@
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "estimation/estimation_method.h"
+#include "estimation/file_save.h"
 #include "estimation/result_file.h"
 #include "map/map_surface.h"
 #include "progress_record.h"
@@ -57,6 +58,8 @@ class TestFrmMain : public QObject {
   QStringList answers_;
   QList<FileDialogRequest> requests_;
   QStringList messages_;
+  // Whether the progress bar or the busy pointer showed with a message.
+  bool busyAtMessage_ = false;
   std::unique_ptr<FrmMain> form_;
   QTemporaryDir dir_;
 
@@ -78,6 +81,7 @@ class TestFrmMain : public QObject {
     answers_.clear();
     requests_.clear();
     messages_.clear();
+    busyAtMessage_ = false;
     SetFileChooser([this](QWidget*, const FileDialogRequest& r) -> std::optional<QString> {
       requests_.append(r);
       if (answers_.isEmpty() || answers_.front().isEmpty()) {
@@ -88,6 +92,7 @@ class TestFrmMain : public QObject {
     });
     SetMessageSink([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
       messages_.append(title + ": " + text);
+      busyAtMessage_ = busyAtMessage_ || form_->ProgressBar1->isVisible() || QApplication::overrideCursor();
     });
     form_ = std::make_unique<FrmMain>();
     form_->show();
@@ -101,6 +106,7 @@ class TestFrmMain : public QObject {
     form_.reset();
     SetFileChooser({});
     SetMessageSink({});
+    SetSaveStepHook({});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
@@ -511,8 +517,8 @@ class TestFrmMain : public QObject {
     QCOMPARE(f.Picture1->height() < f.TwipsY(4695), narrowed);
   }
 
-  // A run the engine refuses (an exponent beyond 16 bits) and a save that
-  // cannot write both end quietly with the window as it was.
+  // A run the engine refuses (an exponent beyond 16 bits) ends quietly, a
+  // save that cannot write says why; both leave the window as it was.
   void refusedRunAndFailedSave() {
     FrmMain& f = Form();
     ImportBoth();
@@ -534,7 +540,65 @@ class TestFrmMain : public QObject {
     QVERIFY(!f.ProgressBar1->isVisible());
     QCOMPARE(f.ProgressBar1->value(), 0);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY2(messages_.front().contains(out) && messages_.front().contains("The folder does not exist.") &&
+                 messages_.front().contains("No file was written."),
+             qPrintable(messages_.front()));
+  }
+
+  // A save that fails says so, once the bar is hidden and the pointer is
+  // normal again: the file, why in plain words, and that the earlier file is
+  // unchanged. A cancelled dialog and a save that succeeds say nothing.
+  void failedSaveSaysWhy_data() {
+    QTest::addColumn<bool>("accuracy");
+    QTest::newRow("Save result") << false;
+    QTest::newRow("Save accuracy") << true;
+  }
+
+  void failedSaveSaysWhy() {
+    QFETCH(bool, accuracy);
+    FrmMain& f = Form();
+    ImportBoth();
+    f.Command3->click();
+    QVERIFY(f.Command4->isEnabled());
+    const QString out = dir_.filePath("earlier.csv");
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("earlier\r\n") == 9);
+    file.close();
+    const auto save = [&] {
+      if (accuracy) {
+        f.SaveAccuracy();  // its button is never visible
+      } else {
+        f.Command4->click();
+      }
+    };
+
+    // The disk is full by the time the file is synced.
+    SetSaveStepHook([](SaveStep step) { return step == SaveStep::Sync ? ENOSPC : 0; });
+    Answer({out});
+    save();
+    SetSaveStepHook({});
+    QCOMPARE(messages_.size(), 1);
+    const QString message = messages_.front();
+    QVERIFY2(message.startsWith("Error: ") && message.contains(out) &&
+                 message.contains("There is no space left on the disk.") &&
+                 message.contains("The earlier file is unchanged."),
+             qPrintable(message));
+    QVERIFY(!busyAtMessage_);
+    QCOMPARE(ReadAll(out), QByteArray("earlier\r\n"));
+    QVERIFY(!f.ProgressBar1->isVisible());
+    QCOMPARE(f.ProgressBar1->value(), 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(f.Command4->isEnabled());
+
+    messages_.clear();
+    Answer({""});
+    save();
     QVERIFY(messages_.isEmpty());
+    Answer({out});
+    save();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(ReadAll(out).startsWith(accuracy ? "\"Test\"" : "\"Site name\""));
   }
 
   void failedImports_data() {

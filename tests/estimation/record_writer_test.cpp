@@ -28,36 +28,23 @@
 #include "estimation/result_file.h"
 #include "import/reader.h"
 #include "support_datasets.h"
+#include "support_save_files.h"
 
 namespace kes {
 namespace {
 
-std::string ReadBytes(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll().toStdString();
-}
-
-// A case's own folder in the test's temporary folder, named after the case.
-QString CaseFolder(const QTemporaryDir& dir, const char* name) {
-  return dir.filePath(QString::fromUtf8(name).replace(' ', '_'));
-}
-
-void WriteBytes(const QString& path, const std::string& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-// Equal bytes; else their sizes and where they part, not a screenful of them.
-::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
-  return ::testing::AssertionFailure()
-         << "holds " << actual.size() << " bytes where " << expected.size()
-         << " were expected, parting at byte " << (a - actual.begin()) << ": "
-         << ::testing::PrintToString(actual.substr(static_cast<std::size_t>(a - actual.begin()), 24));
-}
+using test::AsUser;
+using test::CaseFolder;
+using test::Entries;
+using test::FileTimes;
+using test::Inode;
+using test::Mode;
+using test::ReadBytes;
+using test::RunAsUser;
+using test::SameBytes;
+using test::SetTimes;
+using test::TimesOf;
+using test::WriteBytes;
 
 QString Data(const char* name) { return QString(KES_TEST_DATA) + "/" + name; }
 
@@ -141,20 +128,24 @@ TEST(WriteRecordFile, FailureLeavesEarlierFileAndNoTemporaryFile) {
     const char* name;
     QString path;
     RowMaker rows;
+    const char* error;
   };
   const RowMaker good = [](int) -> std::optional<Record> { return Record{1.0}; };
   const FailCase cases[] = {
-      {"missing folder", dir.filePath("missing/out.csv"), good},
-      {"path is a folder", dir.path(), good},
-      {"below a file", path + "/out.csv", good},
+      {"missing folder", dir.filePath("missing/out.csv"), good, "NoFolder"},
+      {"path is a folder", dir.path(), good, "NotAFile"},
+      {"below a file", path + "/out.csv", good, "NoFolder"},
       {"fails after some rows", path,
        [](int row) -> std::optional<Record> {
          if (row == 3) throw std::bad_alloc();
          return Record{static_cast<double>(row)};
-       }},
+       },
+       "NoMemory"},
   };
   for (const FailCase& c : cases) {
-    EXPECT_FALSE(WriteRecordFile(c.path, header, 5, c.rows)) << c.name;
+    const SaveOutcome outcome = WriteRecordFile(c.path, header, 5, c.rows);
+    EXPECT_FALSE(outcome) << c.name;
+    EXPECT_STREQ(SaveErrorName(outcome.error()), c.error) << c.name;
     EXPECT_EQ(ReadBytes(path), "earlier\r\n") << c.name;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"out.csv"})
@@ -182,20 +173,10 @@ const RowMaker Numbered = [](int r) -> std::optional<Record> {
   return Record{static_cast<double>(r)};
 };
 
-ino_t Inode(const QString& path) {
-  struct stat info {};
-  return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
-}
-
-int Mode(const QString& path) {
-  struct stat info {};
-  return ::lstat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_mode & 07777 : -1;
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(
-      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
+// Rows of 94 bytes each: a save's size is about 94 times its row count.
+const RowMaker Wide = [](int r) -> std::optional<Record> {
+  return Record{std::string(90, static_cast<char>('a' + r % 26))};
+};
 
 // Where the folder takes new files, the user's own file with no other link is
 // replaced by a new one with its mode, never written over. A link is
@@ -225,50 +206,6 @@ TEST(WriteRecordFile, ReplacesWholeFilesWhereTheFolderAllows) {
   EXPECT_EQ(Mode(dir.filePath("new.csv")), 0666 & ~mask);
 }
 
-// Runs `body` in a child process, never in the test process, whose limits
-// must not change: under a limit on the size of the files it writes when one
-// is given (their writes then fail with EFBIG, as on a full disk), and as an
-// unprivileged user where the test runs as root, whose rights would let it
-// create files in any folder; the folder and what it holds are handed to that
-// user first. Its result, or why there is none.
-enum class AsUser { Passed, Failed, Unavailable };
-AsUser RunAsUser(const QString& folder, const std::function<bool()>& body,
-                 rlim_t fileSizeLimit = RLIM_INFINITY) {
-  const bool root = ::geteuid() == 0;
-  uid_t uid = ::geteuid();
-  gid_t gid = ::getegid();
-  if (root) {
-    const struct passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr || nobody->pw_uid == 0) return AsUser::Unavailable;
-    uid = nobody->pw_uid;
-    gid = nobody->pw_gid;
-    QStringList owned{folder};
-    for (const QString& name : Entries(folder)) owned.append(folder + "/" + name);
-    for (const QString& path : owned)
-      if (::lchown(path.toLocal8Bit().constData(), uid, gid) != 0) return AsUser::Unavailable;
-  }
-  const std::string root_folder = folder.toStdString();
-  const pid_t pid = ::fork();
-  if (pid < 0) return AsUser::Unavailable;
-  if (pid == 0) {
-    // The folder itself may be read-only: all the user needs is to reach it.
-    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
-      ::_exit(3);
-    if (::access(root_folder.c_str(), X_OK) != 0) ::_exit(3);
-    if (fileSizeLimit != RLIM_INFINITY) {
-      // A write beyond the limit then fails instead of ending the process.
-      const struct rlimit limit {fileSizeLimit, fileSizeLimit};
-      if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        ::_exit(3);
-    }
-    ::_exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return AsUser::Unavailable;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return AsUser::Unavailable;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? AsUser::Passed : AsUser::Failed;
-}
-
 // Where the folder takes no new file, a file the user may write is written in
 // place, as a plain save would; what the user may not write stays refused.
 TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
@@ -282,18 +219,22 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     const char* name;
     int folderMode;
     int fileMode;  // 0: no such file
+    int rowCount;
     RowMaker rows;
-    bool saved;
+    rlim_t fileSizeLimit;
+    const char* error;  // nullptr: saved
     std::string after;
   };
   const Case cases[] = {
-      {"writable file, read-only folder", 0555, 0644, Numbered, true,
+      {"writable file, read-only folder", 0555, 0644, 4, Numbered, RLIM_INFINITY, nullptr,
        "\"h\"\r\n1\r\n2\r\n3\r\n4\r\n"},
-      {"new file, read-only folder", 0555, 0, Numbered, false, "<missing>"},
-      {"read-only file, writable folder", 0755, 0444, Numbered, false, earlier},
-      {"read-only file, read-only folder", 0555, 0444, Numbered, false, earlier},
-      // Half way in place: the earlier content is put back.
-      {"write fails in place", 0555, 0644, failing, false, earlier},
+      {"new file, read-only folder", 0555, 0, 4, Numbered, RLIM_INFINITY, "NoPermission", "<missing>"},
+      {"read-only file, writable folder", 0755, 0444, 4, Numbered, RLIM_INFINITY, "NoPermission", earlier},
+      {"read-only file, read-only folder", 0555, 0444, 4, Numbered, RLIM_INFINITY, "NoPermission", earlier},
+      {"a row fails in place", 0555, 0644, 4, failing, RLIM_INFINITY, "NoMemory", earlier},
+      // 200 KB, of which the first 100 KB are written: the earlier content
+      // is put back, and the file cut back to its length.
+      {"a write fails in place", 0555, 0644, 2200, Wide, 100 * 1024, "FileTooLarge", earlier},
   };
   // The temporary folder is its owner's alone; the user the test may switch to
   // must pass through it.
@@ -310,13 +251,18 @@ TEST(WriteRecordFile, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     }
     ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
     const ino_t before = Inode(path);
-    const AsUser outcome = RunAsUser(folder, [&] {
-      return WriteRecordFile(path, Record{std::string("h")}, 4, c.rows) == c.saved;
-    });
+    const AsUser outcome = RunAsUser(
+        folder,
+        [&] {
+          const SaveOutcome saved = WriteRecordFile(path, Record{std::string("h")}, c.rowCount, c.rows);
+          if (saved) return c.error == nullptr;
+          return c.error != nullptr && SaveErrorName(saved.error()) == std::string(c.error);
+        },
+        c.fileSizeLimit);
     ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
     if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
-    EXPECT_EQ(outcome, AsUser::Passed) << "saved is not " << c.saved;
-    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(outcome, AsUser::Passed) << "not " << (c.error != nullptr ? c.error : "saved");
+    EXPECT_TRUE(SameBytes(ReadBytes(path), c.after));
     EXPECT_EQ(Inode(path), before);
     EXPECT_EQ(Entries(folder), c.fileMode != 0 ? QStringList{"out.csv"} : QStringList{});
   }
@@ -346,15 +292,9 @@ TEST(WriteRecordFile, InPlaceOnlyWhatCanBeKeptAside) {
   EXPECT_EQ(file.read(16), QByteArray("earlier\r\n", 9) + QByteArray(7, '\0'));
 }
 
-// Rows of 94 bytes each: a save's size is about 94 times its row count.
-const RowMaker Wide = [](int r) -> std::optional<Record> {
-  return Record{std::string(90, static_cast<char>('a' + r % 26))};
-};
-
 // A limit on the size of a file fails the writes beyond it as a full disk or
-// a quota does. Whether the failure shows while the rows are written or only
-// when the last buffered bytes go out at the end, and whether the file is
-// replaced or written in place, the earlier file stays as it was.
+// a quota does. Whether the file is replaced or written in place, and however
+// far the writing got, the earlier file stays as it was, its times included.
 TEST(WriteRecordFile, FailedWritesKeepTheEarlierFile) {
   QTemporaryDir dir;
   ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
@@ -383,20 +323,28 @@ TEST(WriteRecordFile, FailedWritesKeepTheEarlierFile) {
     const QString path = folder + "/out.csv";
     ASSERT_TRUE(QDir().mkdir(folder));
     WriteBytes(path, earlier);
+    // Times long past, so that any change to them shows.
+    SetTimes(path, 1000000000);
     ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
     const ino_t before = Inode(path);
+    const FileTimes timesBefore = TimesOf(path);
     const AsUser outcome = RunAsUser(
         folder,
-        [&] { return WriteRecordFile(path, Record{std::string("h")}, c.rows, Wide) == c.saved; },
+        [&] {
+          const SaveOutcome saved = WriteRecordFile(path, Record{std::string("h")}, c.rows, Wide);
+          return saved ? c.saved : !c.saved && saved.error() == SaveError::FileTooLarge;
+        },
         limit);
     ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
     if (outcome == AsUser::Unavailable) GTEST_SKIP() << "no unprivileged user to run as";
-    EXPECT_EQ(outcome, AsUser::Passed) << "saved is not " << c.saved;
+    EXPECT_EQ(outcome, AsUser::Passed) << (c.saved ? "not saved" : "not refused as too large a file");
     if (c.saved) {
       std::string expected = "\"h\"\r\n";
       for (int r = 1; r <= c.rows; ++r) expected += RecordLine(*Wide(r));
       EXPECT_TRUE(SameBytes(ReadBytes(path), expected));
     } else {
+      // Before the bytes are read, which may set the access time.
+      EXPECT_EQ(TimesOf(path), timesBefore);
       EXPECT_TRUE(SameBytes(ReadBytes(path), earlier));
       EXPECT_EQ(Inode(path), before);
     }
@@ -566,8 +514,12 @@ TEST(ResultFiles, RefuseTablesThatDoNotFit) {
   const TargetDataset targets = test::GoldenTargets(ref);
   RunResult empty;  // no run yet
   QTemporaryDir dir;
-  EXPECT_FALSE(SaveResultFile(dir.filePath("r.csv"), ref, targets, empty));
-  EXPECT_FALSE(SaveStationEstimateFile(dir.filePath("s.csv"), ref, empty));
+  const SaveOutcome result = SaveResultFile(dir.filePath("r.csv"), ref, targets, empty);
+  const SaveOutcome stations = SaveStationEstimateFile(dir.filePath("s.csv"), ref, empty);
+  ASSERT_FALSE(result);
+  ASSERT_FALSE(stations);
+  EXPECT_STREQ(SaveErrorName(result.error()), "NothingToSave");
+  EXPECT_STREQ(SaveErrorName(stations.error()), "NothingToSave");
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
