@@ -25,8 +25,8 @@
 #include <QTemporaryDir>
 
 #include "dataset_builder.h"
-#include "estimation/file_save.h"
-#include "estimation/record_writer.h"
+#include "saving/file_save.h"
+#include "saving/record_writer.h"
 #include "estimation/result_file.h"
 
 namespace kes {

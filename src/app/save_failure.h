@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "estimation/save_error.h"
+#include "saving/save_error.h"
 
 class QWidget;
 

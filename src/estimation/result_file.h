@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "estimation/record_writer.h"
+#include "saving/record_writer.h"
 #include "model/datasets.h"
 
 namespace kes {

@@ -4,6 +4,10 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
+
+#include "import/import_error.h"
+#include "model/file_descriptor.h"
 
 namespace kes {
 
@@ -22,6 +26,12 @@ class ByteSource {
   // when `size` is 0, otherwise only at the end. Throws ReadFailure.
   virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
+
+// A regular file opened for reading, and its size when opened; CannotOpen for
+// anything else, before a byte is read: a named pipe would wait in the open
+// for a writer that never comes, on the window thread, and a device need
+// never end.
+ImportResult<FileDescriptor> OpenRegularFile(const std::string& path, std::size_t& size);
 
 // An open file read from where it stands; the descriptor stays the caller's.
 class FileSource : public ByteSource {

@@ -41,10 +41,6 @@ ReferenceOutcome ImportReferenceFile(const std::string& path);
 TargetOutcome ImportTargetBytes(std::string_view bytes, const ReferenceDataset& reference);
 TargetOutcome ImportTargetFile(const std::string& path, const ReferenceDataset& reference);
 
-// The whole content of a file; CannotOpen or OutOfMemory when it cannot be
-// had. The imports never read a file whole: they read it as a stream.
-ImportResult<std::string> ReadWholeFile(const std::string& path);
-
 // One import of the given kind into the session, the way the main window and
 // the tests import: on success it replaces the reference (with its extent) or
 // the targets and sets the kind's flag; on failure it returns the error and

@@ -23,7 +23,7 @@
 #include "app/picture_box.h"
 #include "app/twips.h"
 #include "app/frmMag.h"
-#include "estimation/file_save.h"
+#include "saving/file_save.h"
 #include "app/map_display.h"
 #include "map/map_surface.h"
 #include "progress_record.h"

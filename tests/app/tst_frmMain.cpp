@@ -26,7 +26,7 @@
 #include "app/frmMain.h"
 #include "app/picture_box.h"
 #include "estimation/estimation_method.h"
-#include "estimation/file_save.h"
+#include "saving/file_save.h"
 #include "estimation/result_file.h"
 #include "map/map_surface.h"
 #include "progress_record.h"

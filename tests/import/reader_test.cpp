@@ -18,6 +18,7 @@
 #include "import/input_table.h"
 #include "support_describe.h"
 #include "support_chunk_source.h"
+#include "support_whole_file.h"
 
 namespace kes {
 namespace {

@@ -1,4 +1,4 @@
-#include "estimation/file_save.h"
+#include "saving/file_save.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <QFile>
+
+#include "model/file_descriptor.h"
 
 namespace kes {
 
@@ -51,29 +53,6 @@ SaveStepHook& StepHook() {
 
 // The errno the test's hook fails the step with; 0 to run it.
 int Planted(SaveStep step) { return StepHook() ? StepHook()(step) : 0; }
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      if (fd_ >= 0) ::close(fd_);
-      fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-  }
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-  // Closes now, for the result: 0, or the errno.
-  int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
-
- private:
-  int fd_;
-};
 
 // Each of the calls below returns 0, or the errno of its failure.
 
@@ -172,7 +151,7 @@ constexpr int NameAttempts = 100;
 // The file a save replaces or writes in place, open, and locked for the
 // whole save.
 struct Target {
-  Fd fd;
+  FileDescriptor fd;
   struct stat info {};
   bool readable = false;
 };
@@ -201,10 +180,10 @@ SaveOutcome OpenTarget(int folder, const std::string& name, std::optional<Target
     if (!S_ISREG(named.st_mode)) return SaveError::NotAFile;
     Target opened;
     constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-    opened.fd = Fd(::openat(folder, name.c_str(), O_RDWR | Flags));
+    opened.fd = FileDescriptor(::openat(folder, name.c_str(), O_RDWR | Flags));
     opened.readable = opened.fd.ok();
     // A file the user may write but not read can still be replaced.
-    if (!opened.fd.ok() && errno == EACCES) opened.fd = Fd(::openat(folder, name.c_str(), O_WRONLY | Flags));
+    if (!opened.fd.ok() && errno == EACCES) opened.fd = FileDescriptor(::openat(folder, name.c_str(), O_WRONLY | Flags));
     if (!opened.fd.ok()) {
       if (errno == ENOENT) continue;  // gone meanwhile: a new file after all
       return SaveOutcome::SystemFailure(errno);
@@ -352,12 +331,12 @@ class Temporary {
     unnamed_ = unnamed;
     if (unnamed) {
       if (const int planted = Planted(SaveStep::UnnamedFile)) return planted;
-      file_ = Fd(::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+      file_ = FileDescriptor(::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
       return file_.ok() ? 0 : errno;
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
       std::string name = ShortName();
-      file_ = Fd(::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
+      file_ = FileDescriptor(::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY,
                           0666));
       if (file_.ok()) {
         name_ = std::move(name);
@@ -405,7 +384,7 @@ class Temporary {
 
  private:
   int folder_;
-  Fd file_;
+  FileDescriptor file_;
   std::string name_;
   bool unnamed_ = false;
   bool renamed_ = false;
@@ -459,7 +438,7 @@ SaveOutcome Save(const std::string& path, const FileSink& content) {
   if (name.empty()) return SaveError::NotAFile;
   // Everything below names the file from its folder, so the temporary name
   // never makes a path longer than the system takes.
-  const Fd folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const FileDescriptor folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder.ok()) return SaveOutcome::SystemFailure(errno);
 
   std::optional<Target> earlier;

@@ -1,4 +1,4 @@
-#include "support_save_files.h"
+#include "save_files.h"
 
 #include <QDir>
 #include <QFile>

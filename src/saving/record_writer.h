@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "estimation/save_error.h"
+#include "saving/save_error.h"
 
 namespace kes {
 

@@ -1,6 +1,6 @@
-#include "estimation/record_writer.h"
+#include "saving/record_writer.h"
 
-#include "estimation/file_save.h"
+#include "saving/file_save.h"
 #include "model/numbers.h"
 
 namespace kes {

@@ -1,4 +1,4 @@
-#include "estimation/save_error.h"
+#include "saving/save_error.h"
 
 #include <cerrno>
 

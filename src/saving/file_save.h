@@ -21,7 +21,7 @@
 
 #include <QString>
 
-#include "estimation/save_error.h"
+#include "saving/save_error.h"
 
 namespace kes {
 
