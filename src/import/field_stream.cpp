@@ -141,6 +141,15 @@ FieldStream::Field FieldStream::Scan() {
   return {field, length, comma, true};
 }
 
+// Every field found ends here, where its length is checked.
+inline std::string_view FieldStream::Take(const Field& field) {
+  if (field.length > MaxFieldBytes) throw FieldTooLong();
+  p_ += field.length;
+  if (p_ != end_) ++p_;  // the delimiter
+  afterComma_ = field.comma;
+  return field.text;
+}
+
 std::optional<std::string_view> FieldStream::Next() {
   // Blanks before the field, and line ends too unless a comma promised one.
   for (;;) {
@@ -154,31 +163,25 @@ std::optional<std::string_view> FieldStream::Next() {
   if (p_ == end_ && !afterComma_) return std::nullopt;
 
   // By far the most fields: unquoted, and whole in what has been read.
-  Field found{};
   const char* const start = p_;
-  const char* p = start;
   if (start != end_ && *start != '"') {
+    const char* p = start;
     const char* const end = end_;
     while (p != end && *p != ',' && !IsLineEnd(*p)) ++p;
     if (p != end || atEnd_) {
       const char* stop = p;
       while (stop != start && IsBlank(stop[-1])) --stop;
-      found = {std::string_view(start, static_cast<std::size_t>(stop - start)),
-               static_cast<std::size_t>(p - start), p != end && *p == ',', true};
+      return Take({std::string_view(start, static_cast<std::size_t>(stop - start)),
+                   static_cast<std::size_t>(p - start), p != end && *p == ',', true});
     }
   }
-  while (!found.complete) {
-    found = Scan();
-    if (found.complete) break;
+  for (;;) {
+    const Field found = Scan();
+    if (found.complete) return Take(found);
     // Unfinished and already too long: refused without reading on.
     if (static_cast<std::size_t>(end_ - p_) > MaxFieldBytes) throw FieldTooLong();
     More();  // at the end of the source the next scan completes the field
   }
-  if (found.length > MaxFieldBytes) throw FieldTooLong();
-  p_ += found.length;
-  if (p_ != end_) ++p_;  // the delimiter
-  afterComma_ = found.comma;
-  return found.text;
 }
 
 }  // namespace kes

@@ -59,6 +59,7 @@ class FieldStream {
     bool complete;       // else it goes on beyond what has been read
   };
   Field Scan();
+  [[gnu::always_inline]] std::string_view Take(const Field& field);
   bool Quoted(const char*& p, std::string_view& field);
   bool More();
 
