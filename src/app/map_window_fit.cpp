@@ -21,7 +21,7 @@ double AskedMapWindowWidth(const MapExtent& extent) {
   return ProportionalWidth(extent, MainLayout::Picture1.Height) + MainLayout::WidthBeyondMap;
 }
 
-MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double screen_width) {
+MapWindowFit FitMapWindow(const MapExtent& extent, double grantedWidth, double screenWidth) {
   using namespace MainLayout;
   const TwipsBox& map = Picture1;
   MapWindowFit fit;
@@ -33,9 +33,9 @@ MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double 
   fit.WindowWidth = fit.Picture1Width + WidthBeyondMap;
   const float ratio = ToFloat(fit.Picture1Width / fit.Picture1Height).value_or(0.0f);
 
-  if (fit.WindowWidth > screen_width || granted_width < fit.WindowWidth) {
+  if (fit.WindowWidth > screenWidth || grantedWidth < fit.WindowWidth) {
     fit.Narrowed = true;
-    fit.Picture1Width = std::max(0.0, granted_width - WidthBeyondMap);
+    fit.Picture1Width = std::max(0.0, grantedWidth - WidthBeyondMap);
     if (ratio > 0) fit.Picture1Height = fit.Picture1Width / ratio;
     fit.Text2_1Left = map.Left + fit.Picture1Width - Text2_1.Width / 2;
     fit.Text2Top = map.Top + fit.Picture1Height + BoxGapBelowMap;
@@ -44,13 +44,13 @@ MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double 
   return fit;
 }
 
-MapWindowFit FitMapWindow(const MapExtent& extent, double screen_width) {
-  return FitMapWindow(extent, std::min(AskedMapWindowWidth(extent), screen_width), screen_width);
+MapWindowFit FitMapWindow(const MapExtent& extent, double screenWidth) {
+  return FitMapWindow(extent, std::min(AskedMapWindowWidth(extent), screenWidth), screenWidth);
 }
 
-int FrameLeftOnScreen(int frame_left, int frame_width, int available_left, int available_width) {
-  const long long rightmost = static_cast<long long>(available_left) + available_width - frame_width;
-  const long long left = std::max<long long>(std::min<long long>(frame_left, rightmost), available_left);
+int FrameLeftOnScreen(int frameLeft, int frameWidth, int availableLeft, int availableWidth) {
+  const long long rightmost = static_cast<long long>(availableLeft) + availableWidth - frameWidth;
+  const long long left = std::max<long long>(std::min<long long>(frameLeft, rightmost), availableLeft);
   return static_cast<int>(left);
 }
 

@@ -25,21 +25,21 @@ struct MapWindowFit {
 // proportions and laid-out height, plus the rest of the window.
 double AskedMapWindowWidth(const MapExtent& extent);
 
-// The fit once the window system has granted `granted_width` for the asked
-// width on a screen `screen_width` wide (both outer widths in twips). When
+// The fit once the window system has granted `grantedWidth` for the asked
+// width on a screen `screenWidth` wide (both outer widths in twips). When
 // the asked width exceeds the screen, or the window got less than it asked,
 // the map is narrowed to the granted width less the rest of the window,
 // keeps its proportions, and the lower boxes follow its bottom edge.
-MapWindowFit FitMapWindow(const MapExtent& extent, double granted_width, double screen_width);
+MapWindowFit FitMapWindow(const MapExtent& extent, double grantedWidth, double screenWidth);
 
 // The same with the window's width limited to the screen's width.
-MapWindowFit FitMapWindow(const MapExtent& extent, double screen_width);
+MapWindowFit FitMapWindow(const MapExtent& extent, double screenWidth);
 
-// Where the left edge of a window frame `frame_width` wide goes so that the
+// Where the left edge of a window frame `frameWidth` wide goes so that the
 // whole frame, border included, lies on the screen's available area from
-// `available_left`, `available_width` wide: where it is when it fits there,
+// `availableLeft`, `availableWidth` wide: where it is when it fits there,
 // otherwise moved left as far as needed, and never left of the area (a frame
 // wider than the area starts at its left edge). In pixels.
-int FrameLeftOnScreen(int frame_left, int frame_width, int available_left, int available_width);
+int FrameLeftOnScreen(int frameLeft, int frameWidth, int availableLeft, int availableWidth);
 
 }  // namespace kes

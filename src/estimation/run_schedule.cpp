@@ -40,12 +40,12 @@ bool RunSchedule::Take(Task& task) {
     task = Task{Kind::Tile, tile / b, tile % b};
     return true;
   }
-  if (next_neighbour_task_ < shape_.neighbourTasks) {
-    task = Task{Kind::Neighbours, next_neighbour_task_++, 0};
+  if (nextNeighbourTask_ < shape_.neighbourTasks) {
+    task = Task{Kind::Neighbours, nextNeighbourTask_++, 0};
     return true;
   }
-  if (next_point_task_ < shape_.pointTasks) {
-    task = Task{Kind::Points, next_point_task_++, 0};
+  if (nextPointTask_ < shape_.pointTasks) {
+    task = Task{Kind::Points, nextPointTask_++, 0};
     return true;
   }
   return false;
@@ -67,7 +67,7 @@ void RunSchedule::Complete(const Task& task, int points) {
     if (task.b + 1 < b) Release(task.a, task.b + 1);
     if (task.a + 1 <= task.b) Release(task.a + 1, task.b);
   }
-  points_done_ += points;
+  pointsDone_ += points;
   --pending_;
 }
 
@@ -91,8 +91,8 @@ void RunSchedule::Work(int worker, const Perform& perform, const RunProgress* pr
     } else if (ready_.size() > readyBefore) {
       wake_.notify_all();
     }
-    if (progress && *progress && points_done_ != reported) {
-      reported = points_done_;
+    if (progress && *progress && pointsDone_ != reported) {
+      reported = pointsDone_;
       lock.unlock();
       (*progress)(reported);
       lock.lock();
@@ -122,8 +122,8 @@ void RunSchedule::Run(int threads, const Perform& perform, const RunProgress& pr
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       const bool finished = finished_.wait_for(lock, kReportInterval, [this] { return pending_ == 0; });
-      if (points_done_ != reported) {
-        reported = points_done_;
+      if (pointsDone_ != reported) {
+        reported = pointsDone_;
         lock.unlock();
         if (progress) progress(reported);
         lock.lock();

@@ -65,12 +65,12 @@ class RunSchedule {
   std::mutex mutex_;
   std::condition_variable wake_;      // workers: a task became ready, or all is done
   std::condition_variable finished_;  // the calling thread: all is done
-  int next_point_task_ = 0;
-  int next_neighbour_task_ = 0;
+  int nextPointTask_ = 0;
+  int nextNeighbourTask_ = 0;
   std::vector<int> waiting_;  // per tile K * blocks + M: what it still waits for
   std::vector<int> ready_;    // heap of ready tiles K * blocks + M, lowest on top
   int pending_ = 0;           // tasks not yet completed
-  int points_done_ = 0;
+  int pointsDone_ = 0;
   bool stop_ = false;
 };
 

@@ -34,18 +34,18 @@ StationGrid::StationGrid(const std::vector<double>& x, const std::vector<double>
     cell *= 2.0;
     inverse = 1.0 / cell;
   }
-  min_x_ = minX;
-  min_y_ = minY;
-  inverse_cell_ = inverse;
-  cells_x_ = static_cast<int>(countX());
-  cells_y_ = static_cast<int>(countY());
+  minX_ = minX;
+  minY_ = minY;
+  inverseCell_ = inverse;
+  cellsX_ = static_cast<int>(countX());
+  cellsY_ = static_cast<int>(countY());
 
-  const int cellCount = cells_x_ * cells_y_;
+  const int cellCount = cellsX_ * cellsY_;
   start_.assign(cellCount + 1, 0);
   std::vector<int> cellOf(stations + 1, -1);
   for (int j = 1; j <= stations; ++j) {
     if (!std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
-    cellOf[j] = Cell(y[j], min_y_, cells_y_) * cells_x_ + Cell(x[j], min_x_, cells_x_);
+    cellOf[j] = Cell(y[j], minY_, cellsY_) * cellsX_ + Cell(x[j], minX_, cellsX_);
     ++start_[cellOf[j] + 1];
   }
   for (int c = 0; c < cellCount; ++c) start_[c + 1] += start_[c];

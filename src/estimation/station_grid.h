@@ -32,15 +32,15 @@ class StationGrid {
   void ForEachCandidateRunInBox(double x0, double x1, double y0, double y1, double radius,
                                 Visit&& visit) const {
     if (!(radius > 0.0) || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) ||
-        !std::isfinite(y1) || cells_x_ == 0) {
+        !std::isfinite(y1) || cellsX_ == 0) {
       return;
     }
-    const int cx0 = Cell(x0 - Reach(x0, radius), min_x_, cells_x_);
-    const int cx1 = Cell(x1 + Reach(x1, radius), min_x_, cells_x_);
-    const int cy0 = Cell(y0 - Reach(y0, radius), min_y_, cells_y_);
-    const int cy1 = Cell(y1 + Reach(y1, radius), min_y_, cells_y_);
+    const int cx0 = Cell(x0 - Reach(x0, radius), minX_, cellsX_);
+    const int cx1 = Cell(x1 + Reach(x1, radius), minX_, cellsX_);
+    const int cy0 = Cell(y0 - Reach(y0, radius), minY_, cellsY_);
+    const int cy1 = Cell(y1 + Reach(y1, radius), minY_, cellsY_);
     for (int cy = cy0; cy <= cy1; ++cy) {
-      const int row = cy * cells_x_;
+      const int row = cy * cellsX_;
       const int begin = start_[row + cx0];
       const int end = start_[row + cx1 + 1];
       if (end > begin) visit(ids_.data() + begin, xs_.data() + begin, ys_.data() + begin, end - begin);
@@ -51,10 +51,10 @@ class StationGrid {
   // nearest edge cell; -1 for a position that is not finite or a grid
   // without stations. Points of one cell share most of their candidates.
   int CellOf(double x, double y) const {
-    if (!std::isfinite(x) || !std::isfinite(y) || cells_x_ == 0) return -1;
-    return Cell(y, min_y_, cells_y_) * cells_x_ + Cell(x, min_x_, cells_x_);
+    if (!std::isfinite(x) || !std::isfinite(y) || cellsX_ == 0) return -1;
+    return Cell(y, minY_, cellsY_) * cellsX_ + Cell(x, minX_, cellsX_);
   }
-  int CellCount() const { return cells_x_ * cells_y_; }
+  int CellCount() const { return cellsX_ * cellsY_; }
 
  private:
   // How far the box around a point reaches. A distance within the radius
@@ -69,17 +69,17 @@ class StationGrid {
   // Monotone in v, so every station between two bounds falls in a cell
   // between the bounds' cells.
   int Cell(double v, double min, int count) const {
-    const double f = std::floor((v - min) * inverse_cell_);
+    const double f = std::floor((v - min) * inverseCell_);
     if (!(f >= 0.0)) return 0;
     if (f >= count - 1) return count - 1;
     return static_cast<int>(f);
   }
 
-  double min_x_ = 0.0;
-  double min_y_ = 0.0;
-  double inverse_cell_ = 0.0;
-  int cells_x_ = 0;
-  int cells_y_ = 0;
+  double minX_ = 0.0;
+  double minY_ = 0.0;
+  double inverseCell_ = 0.0;
+  int cellsX_ = 0;
+  int cellsY_ = 0;
   std::vector<int> start_;  // per cell (row-major) where its stations begin in items_
   // Per station in cell order: its number (ascending within a cell) and
   // its coordinates.

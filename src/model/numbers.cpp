@@ -40,30 +40,30 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
   if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   // Up to 19 digits cannot overflow the 64-bit mantissa; more fall back.
   std::uint64_t mantissa = 0;
-  const char* const int_start = p;
+  const char* const intStart = p;
   while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-  std::size_t digits = static_cast<std::size_t>(p - int_start);
+  std::size_t digits = static_cast<std::size_t>(p - intStart);
   int exponent = 0;
   if (p != end && *p == '.') {
-    const char* const frac_start = ++p;
+    const char* const fracStart = ++p;
     while (p != end && IsDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-    digits += static_cast<std::size_t>(p - frac_start);
-    exponent = -static_cast<int>(std::min<std::size_t>(p - frac_start, 100000));
+    digits += static_cast<std::size_t>(p - fracStart);
+    exponent = -static_cast<int>(std::min<std::size_t>(p - fracStart, 100000));
   }
   if (digits == 0) return scan;
   if (p != end && (*p == 'e' || *p == 'E')) {
     const char* q = p + 1;
-    bool exp_negative = false;
-    if (q != end && (*q == '+' || *q == '-')) exp_negative = *q++ == '-';
-    const char* const exp_start = q;
-    int exp_value = 0;
+    bool expNegative = false;
+    if (q != end && (*q == '+' || *q == '-')) expNegative = *q++ == '-';
+    const char* const expStart = q;
+    int expValue = 0;
     while (q != end && IsDigit(*q)) {
-      if (exp_value < 100000) exp_value = exp_value * 10 + (*q - '0');
+      if (expValue < 100000) expValue = expValue * 10 + (*q - '0');
       ++q;
     }
-    if (q != exp_start) {
+    if (q != expStart) {
       p = q;
-      exponent += exp_negative ? -exp_value : exp_value;
+      exponent += expNegative ? -expValue : expValue;
     }
   }
   scan.length = static_cast<std::size_t>(p - s.data());
@@ -79,10 +79,10 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 // Tells an overflow from an underflow, which from_chars reports alike: an
 // underflow reads as 0, an overflow is no number.
 std::optional<double> OutOfRange(std::string_view number) {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  if (c_locale == static_cast<locale_t>(nullptr)) return std::nullopt;
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (cLocale == static_cast<locale_t>(nullptr)) return std::nullopt;
   const std::string copy(number);
-  const double value = strtod_l(copy.c_str(), nullptr, c_locale);
+  const double value = strtod_l(copy.c_str(), nullptr, cLocale);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -118,12 +118,12 @@ TEST(Numbers, ReadingsAreCorrectlyRounded) {
   std::mt19937_64 random(7);
   for (int k = 0; k < 200000; ++k) {
     std::string text = (random() % 4 == 0) ? "-" : "";
-    const int int_digits = static_cast<int>(random() % 12);
-    const int frac_digits = static_cast<int>(random() % 12);
-    for (int d = 0; d < int_digits; ++d) text += static_cast<char>('0' + random() % 10);
-    if (int_digits == 0) text += '0';
-    if (frac_digits > 0) text += '.';
-    for (int d = 0; d < frac_digits; ++d) text += static_cast<char>('0' + random() % 10);
+    const int intDigits = static_cast<int>(random() % 12);
+    const int fracDigits = static_cast<int>(random() % 12);
+    for (int d = 0; d < intDigits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (intDigits == 0) text += '0';
+    if (fracDigits > 0) text += '.';
+    for (int d = 0; d < fracDigits; ++d) text += static_cast<char>('0' + random() % 10);
     if (random() % 5 == 0) text.append("E").append(std::to_string(static_cast<int>(random() % 60) - 30));
     double expected = 0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
