@@ -109,6 +109,18 @@ SaveOutcome SavedInChild(const std::function<SaveOutcome()>& save) {
   return OutcomeOf(InChild([&] { return ExitCode(save()); }));
 }
 
+// The case's own folder, holding out.csv with the earlier content; with a
+// second name (a hard link) where `secondName`, so that a save writes it in
+// place. Empty when the folder cannot be set up.
+QString EarlierFile(const QTemporaryDir& dir, const char* name, const std::string& earlier, bool secondName) {
+  const QString folder = CaseFolder(dir, name);
+  const QString path = folder + "/out.csv";
+  if (!QDir().mkdir(folder)) return {};
+  WriteBytes(path, earlier);
+  if (secondName && ::link(qPrintable(path), qPrintable(folder + "/second.csv")) != 0) return {};
+  return path;
+}
+
 const char* ErrorName(const SaveOutcome& outcome) { return outcome ? "saved" : SaveErrorName(outcome.error()); }
 
 // The test's hook for the steps of a save, for as long as it lives.
@@ -159,13 +171,9 @@ TEST(SaveFile, AKillLeavesTheEarlierFileOrTheNewOne) {
   const Way ways[] = {{"replaced", false}, {"in place", true}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    const QString folder = test::CaseFolder(dir, way.name);
-    const QString path = folder + "/out.csv";
-    ASSERT_TRUE(QDir().mkdir(folder));
-    WriteBytes(path, earlier);
-    if (way.secondName) {
-      ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
-    }
+    const QString folder = CaseFolder(dir, way.name);
+    const QString path = EarlierFile(dir, way.name, earlier, way.secondName);
+    ASSERT_FALSE(path.isEmpty());
     const QStringList entries = Entries(folder);
     for (const Moment& moment : moments) {
       if (moment.replacedOnly && way.secondName) continue;
@@ -285,13 +293,9 @@ TEST(SaveFile, ASaveWaitsForAnotherOfTheSameFile) {
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = test::CaseFolder(dir, c.name);
-    const QString path = folder + "/out.csv";
-    ASSERT_TRUE(QDir().mkdir(folder));
-    WriteBytes(path, earlier);
-    if (c.secondName) {
-      ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
-    }
+    const QString folder = CaseFolder(dir, c.name);
+    const QString path = EarlierFile(dir, c.name, earlier, c.secondName);
+    ASSERT_FALSE(path.isEmpty());
     int held[2];
     ASSERT_EQ(::pipe(held), 0);
     const pid_t first = ::fork();
@@ -356,13 +360,9 @@ TEST(SaveFile, LateFailuresKeepTheEarlierFile) {
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = test::CaseFolder(dir, c.name);
-    const QString path = folder + "/out.csv";
-    ASSERT_TRUE(QDir().mkdir(folder));
-    WriteBytes(path, earlier);
-    if (c.inPlace) {
-      ASSERT_EQ(::link(qPrintable(path), qPrintable(folder + "/second.csv")), 0);
-    }
+    const QString folder = CaseFolder(dir, c.name);
+    const QString path = EarlierFile(dir, c.name, earlier, c.inPlace);
+    ASSERT_FALSE(path.isEmpty());
     test::SetTimes(path, 1000000000);
     const test::FileTimes times = test::TimesOf(path);
     const ino_t inode = Inode(path);
@@ -455,7 +455,7 @@ TEST(SaveFile, AReplacedFileKeepsItsAccessControlListAndAttributes) {
   QTemporaryDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString folder = test::CaseFolder(dir, c.name);
+    const QString folder = CaseFolder(dir, c.name);
     const QString path = folder + "/out.csv";
     const QByteArray file = path.toLocal8Bit();
     ASSERT_TRUE(QDir().mkdir(folder));
