@@ -4,8 +4,9 @@
 // and a field may be longer than any buffer.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,48 +24,11 @@
 #include "import/input_table.h"
 #include "import/reader.h"
 #include "model/numbers.h"
+#include "save_files.h"
 #include "support_chunk_source.h"
 
 namespace kes {
 namespace {
-
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/kes_streamed_XXXXXX";
-    if (::mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~TempFolder() {
-    if (!path_.empty()) ::rmdir(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// Written whole, and removed again when the holder goes.
-class DiskFile {
- public:
-  DiskFile(const TempFolder& folder, std::string_view bytes) : path_(folder.path() + "/input.csv") {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    std::size_t done = 0;
-    while (fd >= 0 && done < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    written_ = fd >= 0 && done == bytes.size();
-    if (fd >= 0) written_ = ::close(fd) == 0 && written_;
-  }
-  ~DiskFile() { ::unlink(path_.c_str()); }
-  const std::string& path() const { return path_; }
-  bool written() const { return written_; }
-
- private:
-  std::string path_;
-  bool written_ = false;
-};
 
 // Where two tables first differ, or empty when they are the same.
 std::string TableDifference(const InputTable& a, const InputTable& b) {
@@ -146,20 +110,19 @@ TEST(StreamedImport, LongMultiByteFieldsFromDisk) {
       {"300,000 degree signs behind a value", first, 9003, zurich},
       {"a name of 233,333 euro signs", second, 9991, "Site 1"},
   };
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("input.csv").toStdString();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DiskFile file(folder, c.bytes);
-    ASSERT_TRUE(file.written());
-    const ReferenceOutcome disk = ImportReferenceFile(file.path());
+    ASSERT_NO_FATAL_FAILURE(test::WriteBytes(QString::fromStdString(path), c.bytes));
+    const ReferenceOutcome disk = ImportReferenceFile(path);
     const ReferenceOutcome memory = ImportReferenceBytes(c.bytes);
     ASSERT_TRUE(disk.ok()) << ImportErrorName(disk.error());
     EXPECT_EQ(disk.value().Dataset.RefCount, c.rows);
     EXPECT_EQ(disk.value().Dataset.RefName[1], c.name1);
     EXPECT_EQ(ReferenceDifference(disk, memory), "");
     const ReferenceDataset& reference = memory.value().Dataset;
-    const TargetOutcome targets = ImportTargetFile(file.path(), reference);
+    const TargetOutcome targets = ImportTargetFile(path, reference);
     ASSERT_TRUE(targets.ok()) << ImportErrorName(targets.error());
     EXPECT_EQ(targets.value().TargetCount, c.rows);
     EXPECT_EQ(TargetDifference(targets, ImportTargetBytes(c.bytes, reference)), "");
@@ -236,9 +199,9 @@ class FileMaker {
     const char* const labels[] = {"Lon", "Lat", "Alt", "TLR", "PLR"};
     const char* const parameterNames[] = {"Tmean", "Tmax", "Precip", "Prec", "Sun", "Wind"};
     out += Field("Site" + Word(Below(3)));
-    for (const char* label : labels) out += "," + Field(label);
+    for (const char* label : labels) out.append(",").append(Field(label));
     for (std::size_t c = 0; c < parameters; ++c)
-      out += "," + Field(parameterNames[Below(6)] + Word(Below(4)));
+      out.append(",").append(Field(parameterNames[Below(6)] + Word(Below(4))));
     out += lineEnd_;
 
     // Several fields of 64 KB to 1 MB at random rows, names or text behind
@@ -381,8 +344,8 @@ TEST(StreamedImport, RandomFilesFromDiskAsInMemory) {
   const char* const asked = std::getenv("KES_IMPORT_DIFF_SECONDS");
   const double budgetSeconds = asked != nullptr ? std::atof(asked) : 6;
   const int leastCases = 6;
-  TempFolder folder;
-  ASSERT_FALSE(folder.path().empty());
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("input.csv").toStdString();
   const auto start = std::chrono::steady_clock::now();
   int cases = 0;
   int scripts[3] = {};
@@ -404,15 +367,14 @@ TEST(StreamedImport, RandomFilesFromDiskAsInMemory) {
     const ReferenceOutcome memory = ImportReferenceBytes(made.bytes);
     ASSERT_TRUE(memory.ok()) << "the file made is not valid: " << ImportErrorName(memory.error());
     ASSERT_EQ(memory.value().Dataset.RefCount, made.rows);
-    const DiskFile file(folder, made.bytes);
-    ASSERT_TRUE(file.written());
-    ASSERT_EQ(ReferenceDifference(ImportReferenceFile(file.path()), memory), "");
+    ASSERT_NO_FATAL_FAILURE(test::WriteBytes(QString::fromStdString(path), made.bytes));
+    ASSERT_EQ(ReferenceDifference(ImportReferenceFile(path), memory), "");
     const ReferenceDataset& reference = memory.value().Dataset;
-    ASSERT_EQ(TargetDifference(ImportTargetFile(file.path(), reference), ImportTargetBytes(made.bytes, reference)), "");
+    ASSERT_EQ(TargetDifference(ImportTargetFile(path, reference), ImportTargetBytes(made.bytes, reference)), "");
 
     const std::size_t hints[] = {0, 1, made.bytes.size() / 2, made.bytes.size() * 2 + 4096};
     const std::size_t hint = hints[maker.Below(4)];
-    const int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     FileSource source(fd);
     const ImportResult<InputTable> streamed = ReadInputTable(source, hint);
